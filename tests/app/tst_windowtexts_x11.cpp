@@ -194,11 +194,22 @@ class TstWindowTexts : public QObject {
     QVERIFY(!m_guide.isEmpty());
   }
 
-  void everyTextWhole_data() { testkit::addLanguageThemeRows(); }
-  void everyTextWhole()
+  void lightWindows_data() { testkit::addLanguageRows(); }
+  void lightWindows()
   {
     QFETCH(QString, language);
-    QFETCH(bool, dark);
+    everyTextWhole(language, false);
+  }
+  void darkWindows_data() { testkit::addLanguageRows(); }
+  void darkWindows()
+  {
+    QFETCH(QString, language);
+    everyTextWhole(language, true);
+  }
+
+ private:
+  void everyTextWhole(const QString& language, bool dark)
+  {
     const QString tag = language + (dark ? QStringLiteral(" dark") : QStringLiteral(" light"));
     // The program applies the language before it builds anything, as here.
     TranslationManager translation;
@@ -228,8 +239,9 @@ class TstWindowTexts : public QObject {
         return;
       }
       if (!QTest::qWaitForWindowExposed(window)) cuts << name + QStringLiteral(" not shown");
-      cuts << cutsAtBothSizes(window, tag + QLatin1Char(' ') + name,
-                              [window](const QString& where) { return scanWindow(window, where); });
+      cuts << cutsAtBothSizes(
+          window, tag + QLatin1Char(' ') + name,
+          [window](const QString& where) { return scanWindow(window, where); });
       window->close();
       if (!QTest::qWaitFor([window] { return !window->isVisible(); }, 3000))
         cuts << name + QStringLiteral(" did not close");
@@ -240,26 +252,27 @@ class TstWindowTexts : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(settings));
       auto* pages = settings->findChild<QStackedWidget*>(QStringLiteral("pages"));
       QVERIFY(pages);
-      cuts << cutsAtBothSizes(settings, tag + QStringLiteral(" settings"), [&](const QString& where) {
-        QStringList out;
-        for (int page = 0; page < pages->count(); ++page) {
-          settings->setCurrentPage(page);
-          out << scanWindow(settings, where + QStringLiteral(" page %1").arg(page + 1));
-        }
-        // The account page waiting for the browser, and signed in.
-        settings->setCurrentPage(kAccountPage);
-        StandInAccount account;
-        settings->setAccountService(&account);
-        account.pending = true;
-        emit account.changed();
-        out << scanWindow(settings, where + QStringLiteral(" account signing in"));
-        account.pending = false;
-        account.signedIn = true;
-        emit account.changed();
-        out << scanWindow(settings, where + QStringLiteral(" account signed in"));
-        settings->setAccountService(nullptr);
-        return out;
-      });
+      cuts << cutsAtBothSizes(
+          settings, tag + QStringLiteral(" settings"), [&](const QString& where) {
+            QStringList out;
+            for (int page = 0; page < pages->count(); ++page) {
+              settings->setCurrentPage(page);
+              out << scanWindow(settings, where + QStringLiteral(" page %1").arg(page + 1));
+            }
+            // The account page waiting for the browser, and signed in.
+            settings->setCurrentPage(kAccountPage);
+            StandInAccount account;
+            settings->setAccountService(&account);
+            account.pending = true;
+            emit account.changed();
+            out << scanWindow(settings, where + QStringLiteral(" account signing in"));
+            account.pending = false;
+            account.signedIn = true;
+            emit account.changed();
+            out << scanWindow(settings, where + QStringLiteral(" account signed in"));
+            settings->setAccountService(nullptr);
+            return out;
+          });
       settings->close();
     } else {
       cuts << QStringLiteral("settings did not open");

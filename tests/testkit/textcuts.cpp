@@ -11,8 +11,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTextEdit>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -85,18 +85,28 @@ class TextCanvas : public QPaintDevice {
   int metric(PaintDeviceMetric m) const override
   {
     switch (m) {
-      case PdmWidth: return m_widget->width();
-      case PdmHeight: return m_widget->height();
-      case PdmWidthMM: return m_widget->widthMM();
-      case PdmHeightMM: return m_widget->heightMM();
-      case PdmNumColors: return 0x7fffffff;
-      case PdmDepth: return 32;
+      case PdmWidth:
+        return m_widget->width();
+      case PdmHeight:
+        return m_widget->height();
+      case PdmWidthMM:
+        return m_widget->widthMM();
+      case PdmHeightMM:
+        return m_widget->heightMM();
+      case PdmNumColors:
+        return 0x7fffffff;
+      case PdmDepth:
+        return 32;
       case PdmDpiX:
-      case PdmPhysicalDpiX: return m_widget->logicalDpiX();
+      case PdmPhysicalDpiX:
+        return m_widget->logicalDpiX();
       case PdmDpiY:
-      case PdmPhysicalDpiY: return m_widget->logicalDpiY();
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+      case PdmPhysicalDpiY:
+        return m_widget->logicalDpiY();
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return int(QPaintDevice::devicePixelRatioFScale());
     }
     return 0;
   }
@@ -135,26 +145,31 @@ QStringList sourcesOf(const QWidget* w)
   return out;
 }
 
-// The part of the widget that its ancestors up to root leave on screen. A scroll area's
-// viewport hides what is scrolled away on purpose: it cuts only across the direction it
-// scrolls in.
+// The part of the widget that its ancestors up to root leave on screen. A scroll area hides
+// what is scrolled away on purpose: past its viewport only the direction it does not scroll in
+// counts.
 QRectF shownPart(const QWidget* w, const QWidget* root)
 {
   QRectF shown(w->rect());
   QPoint offset;  // w's origin in the current ancestor's coordinates
+  bool scrollsDown = false, scrollsAcross = false;
   const QWidget* child = w;
   for (const QWidget* up = w->parentWidget(); up && child != root; up = up->parentWidget()) {
     offset += child->pos();
-    QRectF room(QRectF(up->rect()).translated(-offset));
     if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
         area && area->viewport() == up) {
-      const bool across = area->horizontalScrollBar() && area->horizontalScrollBar()->maximum() > 0;
+      scrollsDown = true;
+      scrollsAcross = scrollsAcross ||
+                      (area->horizontalScrollBar() && area->horizontalScrollBar()->maximum() > 0);
+    }
+    QRectF room(QRectF(up->rect()).translated(-offset));
+    if (scrollsDown) {
       room.setTop(-1e6);
       room.setBottom(1e6);
-      if (across) {
-        room.setLeft(-1e6);
-        room.setRight(1e6);
-      }
+    }
+    if (scrollsAcross) {
+      room.setLeft(-1e6);
+      room.setRight(1e6);
     }
     shown &= room;
     child = up;
@@ -203,10 +218,21 @@ QStringList brokenWords(const QLabel* label, const QList<DrawnText>& texts)
     const int at = source.indexOf(lines.at(i), from);
     if (at < 0 || lines.at(i).isEmpty()) return found;
     from = at + int(lines.at(i).size());
-    if (!lineMayEndAt(source, from))
+    const QString ends = lines.at(i).right(16), starts = lines.at(i + 1).left(16);
+    if (!lineMayEndAt(source, from)) {
       found << describe(label, source) +
-                   QStringLiteral(" line ends inside a word: 「%1」 /「%2」")
-                       .arg(lines.at(i).right(16), lines.at(i + 1).left(16));
+                   QStringLiteral(" line ends inside a word: 「%1」 /「%2」").arg(ends, starts);
+      continue;
+    }
+    // "Code:" at a line's end and the code alone on the next: the value parted from its name.
+    const qsizetype paragraphEnd = source.indexOf(QLatin1Char('\n'), from);
+    const QString rest = source.mid(from, paragraphEnd < 0 ? -1 : paragraphEnd - from).trimmed();
+    const bool oneWord = !rest.isEmpty() && std::none_of(rest.begin(), rest.end(), spaceAt);
+    if (!source.at(from - 1).isSpace() && source.at(from) != QLatin1Char('\n') &&
+        (lines.at(i).endsWith(QLatin1Char(':')) || lines.at(i).endsWith(QChar(0xFF1A))) && oneWord)
+      found << describe(label, source) +
+                   QStringLiteral(" line parts a value from its name: 「%1」 /「%2」")
+                       .arg(ends, starts);
   }
   return found;
 }
@@ -230,8 +256,8 @@ QStringList cutsOf(const QWidget* w, const QWidget* root)
                                          .arg(t.box.right())
                                          .arg(shown.left())
                                          .arg(shown.right());
-    const qreal visible = std::min(t.box.bottom(), shown.bottom()) -
-                          std::max(t.box.top(), shown.top());
+    const qreal visible =
+        std::min(t.box.bottom(), shown.bottom()) - std::max(t.box.top(), shown.top());
     if (visible < 0.6 * t.box.height())
       found << describe(w, t.text) + QStringLiteral(" drawn over rows %1..%2, shown %3..%4")
                                          .arg(t.box.top())
@@ -263,8 +289,22 @@ bool lineMayEndAt(const QString& text, int at)
 {
   if (at <= 0 || at >= text.size()) return true;
   const QChar before = text.at(at - 1), after = text.at(at);
-  return spaceAt(before) || spaceAt(after) || writtenWithoutSpaces(before) ||
-         writtenWithoutSpaces(after);
+  if (spaceAt(before) || spaceAt(after) || writtenWithoutSpaces(before) ||
+      writtenWithoutSpaces(after))
+    return true;
+  if (before != QLatin1Char('-')) return false;
+  // After the hyphen of a compound as typesetters break it: two letters at least before the
+  // break and three after, in a word, not a code of capitals and digits.
+  int from = at - 1, to = at;
+  while (from > 0 && !spaceAt(text.at(from - 1))) --from;
+  while (to < text.size() && !spaceAt(text.at(to))) ++to;
+  const QString word = text.mid(from, to - from);
+  const auto letters = [](const QString& part) {
+    return int(std::count_if(part.begin(), part.end(), [](QChar c) { return c.isLetter(); }));
+  };
+  const QString head = text.mid(from, at - 1 - from).section(QLatin1Char('-'), -1);
+  const QString tail = text.mid(at, to - at).section(QLatin1Char('-'), 0, 0);
+  return word != word.toUpper() && letters(head) >= 2 && letters(tail) >= 3;
 }
 
 QStringList cutTextsIn(const QWidget* root)
