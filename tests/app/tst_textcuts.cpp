@@ -94,6 +94,9 @@ class TstTextCuts : public QObject {
     QTest::newRow("code parted")
         << "code"
         << "QLabel(code)「Finish signing in. Code: HFML‑GXTB」 line parts a value";
+    QTest::newRow("past a page that scrolls down only")
+        << "page"
+        << "QPushButton(wide)「Insert variable」 drawn over";
     QTest::newRow("past its panel") << "panel"
                                     << "QPushButton(wide)「Insert variable」 drawn over";
   }
@@ -125,6 +128,16 @@ class TstTextCuts : public QObject {
       const QFontMetrics fm = root.fontMetrics();
       QLabel* label = wrapped(&root, text, fm.horizontalAdvance(text.left(25)) + 4);
       label->setObjectName(kind);
+    } else if (kind == QLatin1String("page")) {
+      auto* scroll = new QScrollArea(&root);
+      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      scroll->setGeometry(0, 0, 120, 100);
+      auto* rows = new QWidget;
+      auto* button = new QPushButton(QStringLiteral("Insert variable"), rows);
+      button->setObjectName(QStringLiteral("wide"));
+      button->setGeometry(40, 10, 200, 40);
+      rows->setMinimumSize(260, 300);
+      scroll->setWidget(rows);
     } else {
       auto* panel = new QWidget(&root);
       panel->setGeometry(0, 0, 60, 40);

@@ -159,8 +159,10 @@ QRectF shownPart(const QWidget* w, const QWidget* root)
     if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
         area && area->viewport() == up) {
       scrollsDown = true;
+      // A scroll bar kept off still has a range: what lies past it cannot be reached.
       scrollsAcross = scrollsAcross ||
-                      (area->horizontalScrollBar() && area->horizontalScrollBar()->maximum() > 0);
+                      (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                       area->horizontalScrollBar() && area->horizontalScrollBar()->maximum() > 0);
     }
     QRectF room(QRectF(up->rect()).translated(-offset));
     if (scrollsDown) {
