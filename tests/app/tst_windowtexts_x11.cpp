@@ -155,8 +155,8 @@ class TstWindowTexts : public QObject {
     if (!dir.isEmpty()) window->grab().save(QStringLiteral("%1/%2.png").arg(dir, name));
   }
 
-  // The window's cuts at its first size and at its smallest, each entry led by where it was
-  // seen; `pages` shows each page in turn (and says its name), or is empty.
+  // The window's cuts at its first size and at its smallest: `scan` reads the window as it
+  // stands and leads each entry with where it was seen.
   static QStringList cutsAtBothSizes(QWidget* window, const QString& name,
                                      const std::function<QStringList(const QString&)>& scan)
   {
@@ -178,8 +178,8 @@ class TstWindowTexts : public QObject {
   static QStringList scanWindow(QWidget* window, const QString& where)
   {
     QStringList out;
-    shoot(window, QString(where).replace(QLatin1Char(' '), QLatin1Char('-')));
     for (const QString& cut : settledCuts(window)) out << where + QStringLiteral(": ") + cut;
+    shoot(window, QString(where).replace(QLatin1Char(' '), QLatin1Char('-')));
     return out;
   }
 
@@ -257,7 +257,13 @@ class TstWindowTexts : public QObject {
             QStringList out;
             for (int page = 0; page < pages->count(); ++page) {
               settings->setCurrentPage(page);
-              out << scanWindow(settings, where + QStringLiteral(" page %1").arg(page + 1));
+              const QString name = where + QStringLiteral(" page %1").arg(page + 1);
+              out << scanWindow(settings, name);
+              // The whole page, with the rows scrolled out of the window, to look at.
+              if (QWidget* rows =
+                      pages->currentWidget()->findChild<QWidget*>(QStringLiteral("pageContent")))
+                shoot(rows, QString(name).replace(QLatin1Char(' '), QLatin1Char('-')) +
+                                QStringLiteral("-whole"));
             }
             // The account page waiting for the browser, and signed in.
             settings->setCurrentPage(kAccountPage);
