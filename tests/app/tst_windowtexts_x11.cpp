@@ -155,7 +155,7 @@ class TstWindowTexts : public QObject {
     if (!dir.isEmpty()) window->grab().save(QStringLiteral("%1/%2.png").arg(dir, name));
   }
 
-  // The window's cuts at its first size and at its smallest: `scan` reads the window as it
+  // The window's cuts at its first size, its smallest and maximised: `scan` reads the window as it
   // stands and leads each entry with where it was seen.
   static QStringList cutsAtBothSizes(QWidget* window, const QString& name,
                                      const std::function<QStringList(const QString&)>& scan)
@@ -172,6 +172,13 @@ class TstWindowTexts : public QObject {
                  .arg(smallest.width())
                  .arg(smallest.height());
     out << scan(name + QStringLiteral(" smallest"));
+    // Maximised: panels that keep their width keep their texts whole too.
+    window->showMaximized();
+    if (QTest::qWaitFor(
+            [&] { return window->isMaximized() && window->width() > smallest.width(); }, 3000))
+      out << scan(name + QStringLiteral(" maximised"));
+    else
+      out << name + QStringLiteral(" did not maximise");
     return out;
   }
 
