@@ -89,14 +89,20 @@ class DropZone : public QWidget {
     f.setWeight(QFont::DemiBold);
     p.setFont(f);
     p.setPen(slotColor(m_theme, 30));
-    p.drawText(QRectF(0, badge.y() + 40, width(), 24), Qt::AlignCenter,
-               EditHomeWindow::tr("点击选择图片，或把图片拖到这里"));
+    // A long translation takes a second line rather than run past the zone's edges.
+    const int lineHeight = QFontMetrics(f).height();
+    const QRectF titleRoom(24, badge.y() + 40 + (24 - lineHeight) / 2.0, width() - 48,
+                           3 * lineHeight);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    const QString title = EditHomeWindow::tr("点击选择图片，或把图片拖到这里");
+    const QRectF titleUsed = p.boundingRect(titleRoom, flags, title);
+    p.drawText(titleRoom, flags, title);
     f.setPixelSize(12);
     f.setWeight(QFont::Normal);
     p.setFont(f);
     p.setPen(slotColor(m_theme, 31));
-    p.drawText(QRectF(0, badge.y() + 66, width(), 20), Qt::AlignCenter,
-               EditHomeWindow::tr("支持 PNG / JPG / WebP / BMP / GIF"));
+    p.drawText(QRectF(0, titleUsed.bottom() + 2 + (24 - lineHeight) / 2.0, width(), 20),
+               Qt::AlignCenter, EditHomeWindow::tr("支持 PNG / JPG / WebP / BMP / GIF"));
   }
 
  private:

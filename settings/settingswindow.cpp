@@ -15,12 +15,15 @@
 #include "ui/kit/windowchrome.h"
 #include "ui/kit/windowdragbar.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTimer>
@@ -31,6 +34,22 @@
 namespace dravik::ui {
 
 namespace {
+
+// A page scrolls down only: it is never narrower than its rows need, so that no row reaches
+// past the window's edge in a language whose texts run long.
+class PageScroll : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize minimumSizeHint() const override
+  {
+    QSize hint = QScrollArea::minimumSizeHint();
+    if (widget())
+      hint.setWidth(std::max(hint.width(), widget()->minimumSizeHint().width() +
+                                               verticalScrollBar()->sizeHint().width() +
+                                               2 * frameWidth()));
+    return hint;
+  }
+};
 
 constexpr int kTitleStrip = 32;
 
@@ -61,7 +80,7 @@ SettingsWindow::SettingsWindow(SettingsStore* store, platform::IAutoStart* autoS
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   m_chrome = WindowChrome::install(this, m_theme, kTitleStrip);
   resize(920, 660);
-  setMinimumSize(760, 500);
+  setMinimumSize(kMinimumWidth, 500);
 
   m_accountRefreshTimeout = new QTimer(this);
   m_accountRefreshTimeout->setObjectName(QStringLiteral("accountRefreshTimeout"));
@@ -73,10 +92,19 @@ SettingsWindow::SettingsWindow(SettingsStore* store, platform::IAutoStart* autoS
   buildSidebar();
   syncFromConfig();
   applyStyle();
+  fitMinimumWidth();
   connect(m_store, &SettingsStore::changed, this, &SettingsWindow::onStoreChanged);
 }
 
 SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::fitMinimumWidth()
+{
+  // The usual smallest width, more where a page's rows need it in this language.
+  if (!layout()) return;
+  layout()->invalidate();
+  setMinimumWidth(std::max(kMinimumWidth, layout()->totalMinimumSize().width()));
+}
 
 ToggleSwitch* SettingsWindow::makeToggle(const QString& objectName)
 {
@@ -128,7 +156,7 @@ QWidget* SettingsWindow::makePage(const QString& title, const QList<QWidget*>& i
   layout->addWidget(titleLabel);
   layout->addSpacing(14);
 
-  auto* scroll = new QScrollArea(page);
+  auto* scroll = new PageScroll(page);
   scroll->setObjectName(QStringLiteral("pageScroll"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
@@ -272,8 +300,10 @@ void SettingsWindow::refreshProfileHeader()
     const QString email = m_accountService->email();
     QString name = m_accountService->displayName();
     if (name.isEmpty()) name = email.section(QLatin1Char('@'), 0, 0);
+    // Measured in the name's own font, which the style sheet makes larger than the line below.
+    m_headerName->ensurePolished();
     m_headerName->setText(
-        QFontMetrics(m_headerSub->font()).elidedText(name, Qt::ElideRight, 104));
+        QFontMetrics(m_headerName->font()).elidedText(name, Qt::ElideRight, 104));
     m_headerSub->clear();
     m_profileHeader->setToolTip(QStringLiteral("%1\n%2").arg(name, email));
     m_headerAvatar->setPixmap(avatarPixmap(m_accountService->avatar(),

@@ -81,6 +81,7 @@ class SettingsWindow : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  static constexpr int kMinimumWidth = 760;
   struct HotkeyRow {
     QString id;
     QString title;
@@ -137,6 +138,7 @@ class SettingsWindow : public QWidget {
   void updateFilenamePreview();
 
   void updateAccountPage();
+  void fitMinimumWidth();
   void refreshAccount(bool silent);
   void onAccountOperationFinished(const account::AccountOutcome& outcome);
   void finishButtonRefresh(bool ok, const QString& message);

@@ -47,6 +47,15 @@ QString unbrokenCode(QString code)
   return code.replace(QLatin1Char('-'), kNoBreakHyphen);
 }
 
+// The hint with the code in place of %1, the code held to the word before it: a line that
+// ends on "Code:" leaves the code alone on the next.
+QString codeHint(QString hint, const QString& code)
+{
+  const qsizetype at = hint.indexOf(QLatin1String("%1"));
+  if (at > 0 && hint.at(at - 1) == QLatin1Char(' ')) hint[at - 1] = QChar(0x00A0);
+  return hint.arg(unbrokenCode(code));
+}
+
 // A selectable label that may show a code kept whole: whatever it copies, to the clipboard or to
 // the selection, holds the code as the service gave it, plain hyphens and all.
 class CodeLabel : public QLabel {
@@ -91,23 +100,26 @@ QWidget* SettingsWindow::buildAccount()
 
   m_loginCard = makeCard();
   auto* loginRow = new QWidget(m_loginCard);
-  auto* loginLayout = new QHBoxLayout(loginRow);
-  loginLayout->setContentsMargins(14, 14, 14, 14);
+  auto* loginColumn = new QVBoxLayout(loginRow);
+  loginColumn->setContentsMargins(14, 14, 14, 14);
+  loginColumn->setSpacing(8);
+  auto* loginLayout = new QHBoxLayout;
   loginLayout->setSpacing(14);
+  loginColumn->addLayout(loginLayout);
   loginLayout->addWidget(new BadgeIcon(BadgeIcon::AppIcon, 48, loginRow), 0, Qt::AlignVCenter);
   QVBoxLayout* loginTexts = centredColumn(3);
   loginTexts->addStretch(1);
   loginTexts->addWidget(makeLabel(tr("登录账号"), "acctTitle", loginRow, false));
   m_loginHint = makeLabel(tr("使用云空间需要登录"), "accountLoginHint", loginRow, true);
   loginTexts->addWidget(m_loginHint);
-  // Where no browser comes up the user still needs the page the code is entered on.
+  // Where no browser comes up the user still needs the page the code is entered on. It has the
+  // card's width under the texts and the buttons, so that the address fits on one line.
   m_loginUrl = new CodeLabel(loginRow);
   m_loginUrl->setObjectName(QStringLiteral("accountLoginUrl"));
   m_loginUrl->setWordWrap(true);
   m_loginUrl->setTextFormat(Qt::PlainText);
   m_loginUrl->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   m_loginUrl->hide();
-  loginTexts->addWidget(m_loginUrl);
   loginTexts->addStretch(1);
   loginLayout->addLayout(loginTexts, 1);
   m_loginCancel =
@@ -121,6 +133,10 @@ QWidget* SettingsWindow::buildAccount()
   loginLayout->addWidget(m_loginCopy, 0, Qt::AlignVCenter);
   loginLayout->addWidget(m_loginCancel, 0, Qt::AlignVCenter);
   loginLayout->addWidget(m_browserLogin, 0, Qt::AlignVCenter);
+  auto* urlLine = new QHBoxLayout;
+  urlLine->addSpacing(48 + loginLayout->spacing());
+  urlLine->addWidget(m_loginUrl, 1);
+  loginColumn->addLayout(urlLine);
   m_loginCard->appendRow(loginRow);
   m_defaultLoginHint = m_loginHint->text();
 
@@ -250,7 +266,7 @@ void SettingsWindow::updateAccountPage()
   m_browserLogin->setEnabled(true);
   m_loginCancel->setVisible(pending);
   const QString code = pending ? service->browserLoginCode() : QString();
-  m_loginHint->setText(pending ? tr("在浏览器里完成登录。确认码：%1").arg(unbrokenCode(code))
+  m_loginHint->setText(pending ? codeHint(tr("在浏览器里完成登录。确认码：%1"), code)
                                : m_defaultLoginHint);
   const QString address = pending ? service->browserLoginUrl() : QString();
   QString shownAddress = address;
@@ -258,7 +274,12 @@ void SettingsWindow::updateAccountPage()
   // On a line of its own: a break inside the address would make it hard to read and select.
   m_loginUrl->setText(tr("浏览器没有打开？请在浏览器中打开这个地址：") + QLatin1Char('\n') +
                       shownAddress);
+  // The address is one word: the label is never narrower than it.
+  m_loginUrl->ensurePolished();
+  m_loginUrl->setMinimumWidth(
+      address.isEmpty() ? 0 : m_loginUrl->fontMetrics().horizontalAdvance(shownAddress) + 2);
   m_loginUrl->setVisible(!address.isEmpty());
+  fitMinimumWidth();
   m_loginCopy->setVisible(!address.isEmpty());
   m_profileCard->setVisible(signedIn);
   m_cloudCard->setVisible(signedIn);

@@ -14,19 +14,23 @@ namespace {
 constexpr int kCell = 42;
 constexpr int kGap = 3;
 
-// Places 42 x 42 cells left to right, wrapping into lines of 45-pixel pitch.
+// Places cells kCell high, and as wide as the widest tool name needs (kCell at least), left to
+// right, wrapping into lines of kCell + kGap pitch.
 class CellFlow {
  public:
-  CellFlow(int top, int usableWidth) : m_top(top), m_width(usableWidth) {}
+  CellFlow(int top, int usableWidth, int cellWidth)
+      : m_top(top), m_width(usableWidth), m_cellWidth(cellWidth)
+  {
+  }
 
   QRect next()
   {
-    if (m_x > 0 && m_x + kCell > m_width) {
+    if (m_x > 0 && m_x + m_cellWidth > m_width) {
       m_x = 0;
       ++m_row;
     }
-    const QRect cell(m_x + 6, m_top + m_row * (kCell + kGap) + 6, kCell, kCell);
-    m_x += kCell + kGap;
+    const QRect cell(m_x + 6, m_top + m_row * (kCell + kGap) + 6, m_cellWidth, kCell);
+    m_x += m_cellWidth + kGap;
     return cell;
   }
 
@@ -35,6 +39,7 @@ class CellFlow {
  private:
   int m_top;
   int m_width;
+  int m_cellWidth;
   int m_x = 0;
   int m_row = 0;
 };
@@ -96,7 +101,12 @@ void ToolbarLayoutEditor::relayout()
   y += m_helpHeight + 8;
   m_rowLabelRect = QRect(0, y, w, 18);
   y += 19;
-  CellFlow rowFlow(y, w - 12);
+  // A tool's name under its glyph stays whole: in longer languages the cells widen.
+  m_cellWidth = kCell;
+  const QFontMetrics names(sizedFont(font(), 9));
+  for (const ToolbarItem& item : std::as_const(m_items))
+    m_cellWidth = std::max(m_cellWidth, names.horizontalAdvance(toolTitle(item.id)) + 4);
+  CellFlow rowFlow(y, w - 12, m_cellWidth);
   for (const ToolbarItem& item : m_items) {
     if (item.visible) m_cells.append({item.id, rowFlow.next(), true});
   }
@@ -104,7 +114,7 @@ void ToolbarLayoutEditor::relayout()
   y += rowFlow.height() + 8;
   m_spareLabelRect = QRect(0, y, w, 18);
   y += 19;
-  CellFlow spareFlow(y, w - 12);
+  CellFlow spareFlow(y, w - 12, m_cellWidth);
   for (const ToolbarItem& item : m_items) {
     if (!item.visible) m_cells.append({item.id, spareFlow.next(), false});
   }
@@ -381,7 +391,8 @@ void ToolbarLayoutEditor::paintEvent(QPaintEvent*)
       painter.drawRoundedRect(m_dropIndicator, 1.5, 1.5);
     }
     painter.setOpacity(0.95);
-    const QRect floating(m_dragPos - QPoint(21, 21), QSize(kCell, kCell));
+    const QRect floating(m_dragPos - QPoint(m_cellWidth / 2, kCell / 2),
+                         QSize(m_cellWidth, kCell));
     painter.setBrush(m_theme.dark ? QColor(60, 60, 64) : QColor(Qt::white));
     painter.setPen(QPen(m_theme.accent, 1));
     painter.drawRoundedRect(floating, 8, 8);

@@ -70,6 +70,7 @@ class ToolbarLayoutEditor : public QWidget {
   QRect m_spareLabelRect;
   QRect m_spareRect;
   int m_helpHeight = 0;
+  int m_cellWidth = 42;
   ToolType m_pressedTool = ToolNone;
   QPoint m_pressPos;
   bool m_dragging = false;

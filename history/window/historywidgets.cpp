@@ -3,13 +3,16 @@
 #include "ui/kit/icons.h"
 #include "ui/kit/painthelpers.h"
 
-#include <QHBoxLayout>
+#include <QAction>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dravik::ui {
@@ -541,6 +544,32 @@ int iconSizeForDpi(QWidget* widget)
 {
   if (!widget) return 32;
   return int(std::lround(widget->logicalDpiY() * 32.0 / 96.0));
+}
+
+QSize SearchEdit::minimumSizeHint() const
+{
+  // As the box lays its text out: each icon beside it takes its size, 6 px and a margin, and the
+  // text keeps 2 px on either side.
+  const QList<QAction*> shown = actions();
+  const int icons = int(std::count_if(shown.begin(), shown.end(),
+                                      [](const QAction* a) { return a->isVisible(); })) +
+                    (isClearButtonEnabled() ? 1 : 0);
+  const int perIcon = style()->pixelMetric(QStyle::PM_LineEditIconSize, nullptr, this) + 6 +
+                      style()->pixelMetric(QStyle::PM_LineEditIconMargin, nullptr, this);
+  const QMargins margins = textMargins();
+  const int text = fontMetrics().horizontalAdvance(placeholderText()) + 2 * 2 + margins.left() +
+                   margins.right() + icons * perIcon + 1;
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QSize base = QLineEdit::minimumSizeHint();
+  return style()
+      ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, base.height()), this)
+      .expandedTo(base);
+}
+
+QSize SearchEdit::sizeHint() const
+{
+  return minimumSizeHint().expandedTo(QSize(280, QLineEdit::sizeHint().height()));
 }
 
 }  // namespace dravik::ui

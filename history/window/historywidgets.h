@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -64,6 +65,15 @@ class DragPill : public QWidget {
   Theme m_theme;
   QPoint m_pressPos;
   bool m_pressed = false;
+};
+
+// The search box: never narrower than its hint needs beside its icons, whatever the style sheet
+// pads it with, and up to a comfortable width beyond that.
+class SearchEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 };
 
 class ElidedLabel : public QLabel {

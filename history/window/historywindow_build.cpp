@@ -126,14 +126,13 @@ void HistoryWindow::build()
   sortBtn->setObjectName(QStringLiteral("historySort"));
   sortBtn->setToolTip(tr("最新在前"));
   header->addWidget(sortBtn);
-  searchEdit = new QLineEdit(gridHeader);
+  searchEdit = new SearchEdit(gridHeader);
   searchEdit->setObjectName(QStringLiteral("historySearch"));
   searchEdit->setClearButtonEnabled(true);
-  // Narrow windows shrink the box (its placeholder is elided) rather than push it under the
-  // window buttons.
   searchEdit->setFixedHeight(34);
-  searchEdit->setMinimumWidth(160);
-  searchEdit->setMaximumWidth(280);
+  // The hint says how to search: the box keeps it whole and grows no wider than a comfortable
+  // width beyond it; the window's smallest width keeps room for it (fitSidebarToTexts).
+  searchEdit->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   searchEdit->setPlaceholderText(tr("搜索：文字、#标签、app:应用"));
   searchEdit->setToolTip(searchEdit->placeholderText());
   searchEdit->addAction(cachedIcon(IconRef("ed_search"), theme.studioTextSecondary, 18),

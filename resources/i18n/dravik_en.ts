@@ -5,7 +5,7 @@
     <name>Account</name>
     <message>
         <source>邮箱格式不正确。</source>
-        <translation>That e-mail address doesn’t look right.</translation>
+        <translation>That e‑mail address doesn’t look right.</translation>
     </message>
     <message>
         <source>验证码不正确或已过期，请重新获取。</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>验证码邮件发送失败，请稍后重试。</source>
-        <translation>The code e-mail could not be sent. Try again later.</translation>
+        <translation>The code e‑mail could not be sent. Try again later.</translation>
     </message>
     <message>
         <source>无法连接到服务器，请检查网络后重试。</source>
@@ -2812,7 +2812,7 @@ Quit Dravik, then install it with your system’s package tool.</translation>
     </message>
     <message>
         <source>告诉我们哪里不对，或者你想要什么。留下邮箱的话，我们会直接回复你。</source>
-        <translation>Tell us what went wrong or what you’d like. Leave your e-mail and we’ll reply.</translation>
+        <translation>Tell us what went wrong or what you’d like. Leave your e‑mail and we’ll reply.</translation>
     </message>
     <message>
         <source>出了问题</source>
@@ -2832,7 +2832,7 @@ Quit Dravik, then install it with your system’s package tool.</translation>
     </message>
     <message>
         <source>联系邮箱（可选，用于回复你）</source>
-        <translation>Your e-mail (optional, for our reply)</translation>
+        <translation>Your e‑mail (optional, for our reply)</translation>
     </message>
     <message>
         <source>添加截图…</source>
@@ -2888,7 +2888,7 @@ Quit Dravik, then install it with your system’s package tool.</translation>
     </message>
     <message>
         <source>邮箱格式不对（可以留空）。</source>
-        <translation>That e-mail address doesn’t look right (you can leave it empty).</translation>
+        <translation>That e‑mail address doesn’t look right (you can leave it empty).</translation>
     </message>
     <message>
         <source>反馈服务暂时不可用。</source>
@@ -3927,7 +3927,7 @@ The captures themselves are kept.</translation>
     </message>
     <message>
         <source>反馈邮箱</source>
-        <translation>Support e-mail</translation>
+        <translation>Support e‑mail</translation>
     </message>
     <message>
         <source>已复制 %1</source>
@@ -3943,7 +3943,7 @@ The captures themselves are kept.</translation>
     </message>
     <message>
         <source>写下问题或建议，可附截图；留邮箱我们会回复</source>
-        <translation>Describe a problem or idea, attach screenshots; leave your e-mail for a reply</translation>
+        <translation>Describe a problem or idea, attach screenshots; leave your e‑mail for a reply</translation>
     </message>
     <message>
         <source>检查更新</source>

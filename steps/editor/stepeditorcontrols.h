@@ -32,13 +32,16 @@ class CoverRow : public QToolButton {
  public:
   CoverRow(const Theme& theme, QWidget* parent = nullptr);
   void setTheme(const Theme& theme);
+  // The width its title and the line below need.
+  int neededWidth() const;
+  void retranslate();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
-  void retranslate();
+  static QString subtitle();
 
   Theme m_theme;
 };

@@ -67,6 +67,9 @@ class StepEditorWindow : public QWidget {
   static constexpr int kAutosaveMs = 600;
   // Decoded step pictures kept around the current step; the others are read again on demand.
   static constexpr int kImageCacheSize = 8;
+  // The side panel's width where its texts allow.
+  static constexpr int kSidePanelWidth = 304;
+  static constexpr int kListWidth = 312;
 
   StepEditorWindow(const SettingsConfig& settings, QWidget* parent = nullptr);
   ~StepEditorWindow() override;
@@ -203,6 +206,7 @@ class StepEditorWindow : public QWidget {
   // Sets every text again in the current language, keeping the guide, its undo histories, the
   // step shown and what is typed.
   void retranslateUi();
+  void fitPanels();
   void setExportMenuItems();
   void setAddMenuItems();
 

@@ -150,6 +150,22 @@ CoverRow::CoverRow(const Theme& theme, QWidget* parent) : QToolButton(parent), m
   retranslate();
 }
 
+int CoverRow::neededWidth() const
+{
+  QFont title = font();
+  title.setPixelSize(13);
+  title.setWeight(QFont::DemiBold);
+  QFont second = font();
+  second.setPixelSize(11);
+  return 48 + std::max(QFontMetrics(title).horizontalAdvance(text()),
+                       QFontMetrics(second).horizontalAdvance(subtitle()));
+}
+
+QString CoverRow::subtitle()
+{
+  return StepEditorWindow::tr("导出时加在第一页");
+}
+
 void CoverRow::retranslate()
 {
   setText(StepEditorWindow::tr("封面"));
@@ -198,7 +214,7 @@ void CoverRow::paintEvent(QPaintEvent*)
   p.setFont(second);
   p.setPen(isChecked() ? withAlpha(accent, 0.85) : m_theme.studioTextSecondary);
   p.drawText(QRectF(r.left() + 38, r.top() + 27, r.width() - 46, 15),
-             Qt::AlignLeft | Qt::AlignVCenter, StepEditorWindow::tr("导出时加在第一页"));
+             Qt::AlignLeft | Qt::AlignVCenter, subtitle());
 }
 
 StepEditorWindow::StepEditorWindow(const SettingsConfig& settings, QWidget* parent)
@@ -241,7 +257,7 @@ StepEditorWindow::StepEditorWindow(const SettingsConfig& settings, QWidget* pare
   column->addWidget(buildCenter(), 1);
   row->addLayout(column, 1);
   m_sideCard = new ShellPanel(studioPanelColor(m_theme), m_theme.cardBorder, 0, this);
-  m_sideCard->setFixedWidth(304);
+  m_sideCard->setFixedWidth(kSidePanelWidth);
   auto* sideLayout = new QVBoxLayout(m_sideCard);
   sideLayout->setContentsMargins(1, 0, 0, 0);
   m_sideStack = new QStackedWidget(m_sideCard);
@@ -254,6 +270,7 @@ StepEditorWindow::StepEditorWindow(const SettingsConfig& settings, QWidget* pare
   connectCanvas();
   m_canvas->installEventFilter(this);
   applyTheme();
+  fitPanels();
   loadStep(-1);
   updateActions();
 }
@@ -377,7 +394,7 @@ void StepEditorWindow::setExportMenuItems()
 QWidget* StepEditorWindow::buildListCard()
 {
   m_listCard = new ShellPanel(studioPanelColor(m_theme), m_theme.cardBorder, 1, this);
-  m_listCard->setFixedWidth(312);
+  m_listCard->setFixedWidth(kListWidth);
   auto* layout = new QVBoxLayout(m_listCard);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -668,8 +685,6 @@ QWidget* StepEditorWindow::buildSidePanel()
   m_resetButton = new ActionButton(QString(), IconRef("ed_reset"), 1, m_theme, buttons);
   m_texts.bind(m_cropButton, QT_TR_NOOP("裁剪"));
   m_texts.bind(m_resetButton, QT_TR_NOOP("重置点击标记"));
-  // Translations of the reset text run long: it gives way, the short crop text stays whole.
-  m_resetButton->setElidesText(true);
   for (ActionButton* b : {m_cropButton, m_resetButton}) {
     b->setMinimumHeight(36);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -686,7 +701,6 @@ QWidget* StepEditorWindow::buildSidePanel()
       QT_TR_NOOP(
           "先在当前步骤上用「马赛克」框住要遮住的内容，再点这里：其它步骤的同一位置也会被打码。"),
       Retranslator::ToolTip);
-  m_mosaicButton->setElidesText(true);
   m_mosaicButton->setMinimumHeight(36);
   m_mosaicButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(m_mosaicButton, &QToolButton::clicked, this, [this] { applyMosaicToAllSteps(); });
@@ -823,6 +837,40 @@ void StepEditorWindow::retranslateUi()
   updateEditUndoButtons();
   syncCoverPanel();
   if (!m_attributeBar->isVisible()) m_attributeBar->refresh();
+  // Before its own turn at the language change: the list is fitted to its new texts.
+  m_coverRow->retranslate();
+  fitPanels();
+}
+
+// Translations run long. The crop and reset buttons stand one above the other where side by
+// side they would need more than the usual width, the side panel grows to its widest button and
+// the step list to its cover row: every text stays whole.
+void StepEditorWindow::fitPanels()
+{
+  auto* row = qobject_cast<QBoxLayout*>(m_cropButton->parentWidget()->layout());
+  const QWidget* content = m_sidePanel->findChild<QWidget*>(QStringLiteral("panelContent"));
+  if (!row || !content || !content->layout() || !m_sideCard->layout()) return;
+  const QMargins rows = content->layout()->contentsMargins();
+  const QMargins card = m_sideCard->layout()->contentsMargins();
+  // The panel scrolls in a short window: its scroll bar takes room from the rows.
+  const int around = rows.left() + rows.right() + card.left() + card.right() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int crop = m_cropButton->sizeHint().width();
+  const int reset = m_resetButton->sizeHint().width();
+  const int sideBySide = crop + row->spacing() + reset;
+  const bool fits = sideBySide + around <= kSidePanelWidth;
+  row->setDirection(fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  const int widest =
+      std::max(fits ? sideBySide : std::max(crop, reset), m_mosaicButton->sizeHint().width());
+  m_sideCard->setFixedWidth(std::max(kSidePanelWidth, widest + around));
+  // The step list likewise grows to the cover row's texts.
+  if (auto* coverLine = m_coverRow->parentWidget()->layout()) {
+    int margins = 0;
+    for (int i = 0; i < coverLine->count(); ++i)
+      if (auto* line = coverLine->itemAt(i)->layout(); line && line->indexOf(m_coverRow) >= 0)
+        margins = line->contentsMargins().left() + line->contentsMargins().right();
+    m_listCard->setFixedWidth(std::max(kListWidth, m_coverRow->neededWidth() + margins));
+  }
 }
 
 void StepEditorWindow::applyTheme()

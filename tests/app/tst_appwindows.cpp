@@ -177,10 +177,11 @@ class TstAppWindows : public QObject {
     QPointer<ui::WelcomeWindow> welcome(controller->welcomeWindow());
     controller->showHistory();
     QPointer<ui::HistoryWindow> history(controller->historyWindow());
-    history->setGeometry(40, 50, 900, 640);
+    // (Wider than the window's smallest size, which keeps its search hint whole.)
+    history->setGeometry(40, 50, 1100, 640);
     controller->retranslateUi();
     QVERIFY(controller->historyWindow() && controller->historyWindow() != history);
-    QCOMPARE(controller->historyWindow()->geometry(), QRect(40, 50, 900, 640));
+    QCOMPARE(controller->historyWindow()->geometry(), QRect(40, 50, 1100, 640));
     QTRY_VERIFY(!history);
     ui::SettingsWindow* fresh = controller->settingsWindow();
     QVERIFY(fresh && fresh != old);

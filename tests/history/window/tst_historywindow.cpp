@@ -690,7 +690,7 @@ class HistoryWindowTest : public QObject {
     const QRect search(w.searchEdit->mapTo(&w, QPoint(0, 0)), w.searchEdit->size());
     // The window buttons take the header's last 154 pixels.
     QVERIFY2(search.right() < w.width() - 140, qPrintable(QString::number(search.right())));
-    QVERIFY(search.width() >= w.searchEdit->minimumWidth());
+    QVERIFY(search.width() >= w.searchEdit->minimumSizeHint().width());
     translations.apply(QStringLiteral("zh"));
   }
 

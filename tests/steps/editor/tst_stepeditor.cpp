@@ -1064,7 +1064,9 @@ class TestStepEditor : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
     fresh.selectStep(2);
     fresh.canvas()->setTool(ToolRect);
-    fresh.canvas()->zoomBy(1.25);
+    // At the open window's zoom: its fit was taken beside the side panel as wide as the first
+    // language's texts made it, which the second's may widen.
+    fresh.canvas()->zoomBy(canvas->view().scale / fresh.canvas()->view().scale);
     QVERIFY(shownTexts(&fresh) != before);
     QTRY_COMPARE_WITH_TIMEOUT(textDifferences(&open, &fresh), QString(), 3000);
 
