@@ -275,6 +275,17 @@ void AppController::openOverlay(const platform::CaptureResult& result)
       Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
+namespace {
+
+// What a scrolling capture could not join leaves with its image: the overlay that could say it
+// closes as the image is handed on.
+LongCaptureLoss lossOf(const ui::CaptureOverlay* overlay)
+{
+  return overlay ? overlay->result().loss : LongCaptureLoss();
+}
+
+}  // namespace
+
 void AppController::connectOverlay(ui::CaptureOverlay* overlay)
 {
   QPointer<ui::CaptureOverlay> guard(overlay);
@@ -284,10 +295,7 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
       if (other != guard) other->resetSession();
     }
   });
-  // A scrolling capture's loss leaves with its image: the overlay that could say it is closed.
-  auto lossOf = [](ui::CaptureOverlay* o) { return o ? o->result().loss : LongCaptureLoss(); };
-  connect(overlay, &ui::CaptureOverlay::copyRequested, this, [this, guard,
-                                                              lossOf](const QImage& image) {
+  connect(overlay, &ui::CaptureOverlay::copyRequested, this, [this, guard](const QImage& image) {
     recordOverlayInHistory(guard, QStringLiteral("copy"), image);
     const FilenameContext context = filenameContextFor(guard);
     const LongCaptureLoss loss = lossOf(guard);
@@ -296,8 +304,7 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
     showLongCaptureLoss(loss);
     copyImage(image, context);
   });
-  connect(overlay, &ui::CaptureOverlay::saveRequested, this, [this, guard,
-                                                              lossOf](const QImage& image) {
+  connect(overlay, &ui::CaptureOverlay::saveRequested, this, [this, guard](const QImage& image) {
     const FilenameContext context = filenameContextFor(guard);
     const LongCaptureLoss loss = lossOf(guard);
     if (savesWithoutDialog()) {
@@ -332,7 +339,7 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
         uuid, loss);
   });
   connect(overlay, &ui::CaptureOverlay::pinRequested, this,
-          [this, guard, lossOf](const QImage& image, const QRect& globalRect) {
+          [this, guard](const QImage& image, const QRect& globalRect) {
             const QString uuid = recordOverlayInHistory(guard, QStringLiteral("pin"), image);
             const LongCaptureLoss loss = lossOf(guard);
             closeCaptureSession();
@@ -351,12 +358,11 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
           [this, guard](int delta) { browseHistory(guard, delta); });
-  connect(overlay, &ui::CaptureOverlay::editRequested, this,
-          [this, guard, lossOf](const QImage& image) {
-            const LongCaptureLoss loss = lossOf(guard);
-            closeCaptureSession();
-            openEditor(image, loss);
-          });
+  connect(overlay, &ui::CaptureOverlay::editRequested, this, [this, guard](const QImage& image) {
+    const LongCaptureLoss loss = lossOf(guard);
+    closeCaptureSession();
+    openEditor(image, loss);
+  });
   if (m_stitchPending) {
     connect(overlay, &ui::CaptureOverlay::regionPicked, this, [this](const QImage& image) {
       const QPointer<ui::EditWindow> target = m_editWindow;

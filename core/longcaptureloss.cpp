@@ -17,10 +17,9 @@ QString longCaptureLossText(const LongCaptureLoss& loss)
   // some may be missing or shown twice anywhere.
   if (loss.gapBands > 0)
     return QCoreApplication::translate(
-        "LongCaptureLoss",
-        "有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。");
-  return QCoreApplication::translate(
-      "LongCaptureLoss", "有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。");
+        "LongCaptureLoss", "有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。");
+  return QCoreApplication::translate("LongCaptureLoss",
+                                     "有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。");
 }
 
 }  // namespace dravik

@@ -33,8 +33,7 @@ QColor borderColor(const Theme& theme)
 
 }  // namespace
 
-EditNoticeBar::EditNoticeBar(const Theme& theme, QWidget* parent)
-    : QWidget(parent), m_theme(theme)
+EditNoticeBar::EditNoticeBar(const Theme& theme, QWidget* parent) : QWidget(parent), m_theme(theme)
 {
   setObjectName(QStringLiteral("editNoticeBar"));
   auto* row = new QHBoxLayout(this);
@@ -105,8 +104,8 @@ void EditNoticeBar::paintEvent(QPaintEvent*)
   p.setBrush(fillColor(m_theme));
   p.drawRoundedRect(box, 8, 8);
   // A warning mark: a filled circle with an exclamation point, level with the title.
-  const QRectF mark(box.left() + 10, m_title->geometry().center().y() - kMarkSize / 2.0,
-                    kMarkSize, kMarkSize);
+  const QRectF mark(box.left() + 10, m_title->geometry().center().y() - kMarkSize / 2.0, kMarkSize,
+                    kMarkSize);
   p.setPen(Qt::NoPen);
   p.setBrush(markColor(m_theme));
   p.drawEllipse(mark);

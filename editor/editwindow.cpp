@@ -484,7 +484,8 @@ void EditWindow::retranslateUi()
   }
   layoutStitchButtons();
   if (m_captureLoss.incomplete)
-    m_noticeBar->setMessage(longCaptureLossTitle(m_captureLoss), longCaptureLossText(m_captureLoss));
+    m_noticeBar->setMessage(longCaptureLossTitle(m_captureLoss),
+                            longCaptureLossText(m_captureLoss));
   if (m_statusShowsSize && m_canvas->hasImage()) {
     const QImage& image = m_canvas->image();
     setStatusText(tr("%1 × %2 px").arg(image.width()).arg(image.height()));

@@ -217,9 +217,9 @@ void CaptureOverlay::finishLongCapture(bool keep)
       if (m_stitcher.incomplete()) {
         m_stitchLoss.incomplete = true;
         const QList<LongCaptureStitcher::FrameLogEntry> log = m_stitcher.frameLog();
-        m_stitchLoss.gapBands = int(std::count_if(
-            log.cbegin(), log.cend(),
-            [](const LongCaptureStitcher::FrameLogEntry& e) { return e.afterGap; }));
+        m_stitchLoss.gapBands = int(
+            std::count_if(log.cbegin(), log.cend(),
+                          [](const LongCaptureStitcher::FrameLogEntry& e) { return e.afterGap; }));
       }
     }
   } else {

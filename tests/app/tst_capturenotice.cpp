@@ -9,7 +9,6 @@
 #include "core/settingsstore.h"
 #include "core/translationmanager.h"
 #include "editor/editnoticebar.h"
-#include "ui/kit/actionbutton.h"
 #include "editor/editwindow.h"
 #include "pin/pinmanager.h"
 #include "platform/iglobalhotkey.h"
@@ -19,11 +18,13 @@
 #include "testkit/testkit.h"
 #include "toolbars/longcapturetoolbar.h"
 #include "toolbars/panelbutton.h"
+#include "ui/kit/actionbutton.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,11 +95,9 @@ QString lossTitle()
 QStringList lossTexts()
 {
   return {QCoreApplication::translate(
-              "LongCaptureLoss",
-              "有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。"),
-          QCoreApplication::translate(
-              "LongCaptureLoss",
-              "有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。")};
+              "LongCaptureLoss", "有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。"),
+          QCoreApplication::translate("LongCaptureLoss",
+                                      "有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。")};
 }
 
 }  // namespace
@@ -167,17 +166,39 @@ class TstCaptureNotice : public QObject {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("theme");
     QTest::addColumn<bool>("whole");
-    QTest::newRow("Enter, zh, light") << "enter" << "zh" << "light" << false;
-    QTest::newRow("Enter, en, dark") << "enter" << "en" << "dark" << false;
-    QTest::newRow("Edit, de, light") << "edit" << "de" << "light" << false;
-    QTest::newRow("Copy, zh, light") << "copy" << "zh" << "light" << false;
-    QTest::newRow("Copy, en, dark") << "copy" << "en" << "dark" << false;
-    QTest::newRow("Save, en, light") << "save" << "en" << "light" << false;
-    QTest::newRow("Save, fr, dark") << "save" << "fr" << "dark" << false;
-    QTest::newRow("Copy, ru, light") << "copy" << "ru" << "light" << false;
-    QTest::newRow("Pin, zh, dark") << "pin" << "zh" << "dark" << false;
-    QTest::newRow("Enter, whole") << "enter" << "en" << "light" << true;
-    QTest::newRow("Copy, whole") << "copy" << "en" << "light" << true;
+    QTest::newRow("Enter, zh, light") << "enter"
+                                      << "zh"
+                                      << "light" << false;
+    QTest::newRow("Enter, en, dark") << "enter"
+                                     << "en"
+                                     << "dark" << false;
+    QTest::newRow("Edit, de, light") << "edit"
+                                     << "de"
+                                     << "light" << false;
+    QTest::newRow("Copy, zh, light") << "copy"
+                                     << "zh"
+                                     << "light" << false;
+    QTest::newRow("Copy, en, dark") << "copy"
+                                    << "en"
+                                    << "dark" << false;
+    QTest::newRow("Save, en, light") << "save"
+                                     << "en"
+                                     << "light" << false;
+    QTest::newRow("Save, fr, dark") << "save"
+                                    << "fr"
+                                    << "dark" << false;
+    QTest::newRow("Copy, ru, light") << "copy"
+                                     << "ru"
+                                     << "light" << false;
+    QTest::newRow("Pin, zh, dark") << "pin"
+                                   << "zh"
+                                   << "dark" << false;
+    QTest::newRow("Enter, whole") << "enter"
+                                  << "en"
+                                  << "light" << true;
+    QTest::newRow("Copy, whole") << "copy"
+                                 << "en"
+                                 << "light" << true;
   }
 
   void lossIsSaidWhereverTheImageGoes()
@@ -229,12 +250,17 @@ class TstCaptureNotice : public QObject {
         QDir().mkpath(shots);
         editor->grab().save(shots + QLatin1Char('/') + QTest::currentDataTag() +
                             QStringLiteral(".png"));
+        // On a real display, the screen as the user sees it.
+        if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+            QTest::qWaitForWindowExposed(editor))
+          editor->screen()->grabWindow(0).save(shots + QStringLiteral("/screen ") +
+                                               QTest::currentDataTag() + QStringLiteral(".png"));
       }
       editor->close();
     } else {
       ui::BusyCard* card = shownCard();
-      const QString shown = card ? card->title() + QLatin1String(" / ") + card->detail()
-                                 : QStringLiteral("no card");
+      const QString shown =
+          card ? card->title() + QLatin1String(" / ") + card->detail() : QStringLiteral("no card");
       if (whole) {
         QVERIFY2(!card || card->title() != lossTitle(), qPrintable(shown));
       } else {
@@ -281,7 +307,8 @@ class TstCaptureNotice : public QObject {
       QVERIFY(editor.noticeBar()->isVisible());
       QCOMPARE(editor.noticeBar()->text(), longCaptureLossText(loss));
       // Laid out again once the new sentence is in.
-      const QStringList names = {QStringLiteral("editNoticeTitle"), QStringLiteral("editNoticeText")};
+      const QStringList names = {QStringLiteral("editNoticeTitle"),
+                                 QStringLiteral("editNoticeText")};
       QTRY_VERIFY2(testkit::cutTexts(&editor, names).isEmpty(),
                    qPrintable(testkit::cutTexts(&editor, names).join(QLatin1String("; "))));
       const QString shots = qEnvironmentVariable("DRAVIK_NOTICE_SHOTS");

@@ -1735,12 +1735,10 @@ class TstCaptureOverlay : public QObject {
       frame.image = screens.screen(std::max(0, scroll), i + 1);
       o.addLongCaptureFrame(frame);
       const LongCaptureStitcher::WheelSince seen = o.lastFrameWheel();
-      const QString got =
-          QStringLiteral("%1 %2 %3").arg(seen.known).arg(seen.down).arg(seen.up);
-      const QString want = wheel.starts ? QStringLiteral("1 %1 %2")
-                                              .arg(turns[i].first)
-                                              .arg(turns[i].second)
-                                        : QStringLiteral("0 0 0");
+      const QString got = QStringLiteral("%1 %2 %3").arg(seen.known).arg(seen.down).arg(seen.up);
+      const QString want = wheel.starts
+                               ? QStringLiteral("1 %1 %2").arg(turns[i].first).arg(turns[i].second)
+                               : QStringLiteral("0 0 0");
       QCOMPARE(got, want);
     }
     o.finishLongCapture(true);
