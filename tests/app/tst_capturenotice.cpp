@@ -18,6 +18,7 @@
 #include "testkit/testkit.h"
 #include "toolbars/longcapturetoolbar.h"
 #include "toolbars/panelbutton.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/kit/actionbutton.h"
 
 #include <QApplication>
@@ -166,39 +167,24 @@ class TstCaptureNotice : public QObject {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("theme");
     QTest::addColumn<bool>("whole");
-    QTest::newRow("Enter, zh, light") << "enter"
-                                      << "zh"
-                                      << "light" << false;
-    QTest::newRow("Enter, en, dark") << "enter"
-                                     << "en"
-                                     << "dark" << false;
-    QTest::newRow("Edit, de, light") << "edit"
-                                     << "de"
-                                     << "light" << false;
-    QTest::newRow("Copy, zh, light") << "copy"
-                                     << "zh"
-                                     << "light" << false;
-    QTest::newRow("Copy, en, dark") << "copy"
-                                    << "en"
-                                    << "dark" << false;
-    QTest::newRow("Save, en, light") << "save"
-                                     << "en"
-                                     << "light" << false;
-    QTest::newRow("Save, fr, dark") << "save"
-                                    << "fr"
-                                    << "dark" << false;
-    QTest::newRow("Copy, ru, light") << "copy"
-                                     << "ru"
-                                     << "light" << false;
-    QTest::newRow("Pin, zh, dark") << "pin"
-                                   << "zh"
-                                   << "dark" << false;
-    QTest::newRow("Enter, whole") << "enter"
-                                  << "en"
-                                  << "light" << true;
-    QTest::newRow("Copy, whole") << "copy"
-                                 << "en"
-                                 << "light" << true;
+    struct Row {
+      const char* finish;
+      const char* language;
+      const char* theme;
+      bool whole;
+    };
+    const Row rows[] = {
+        {"enter", "zh", "light", false},      {"enter", "en", "dark", false},
+        {"edit", "de", "light", false},       {"copy", "zh", "light", false},
+        {"copy", "en", "dark", false},        {"copy", "ru", "light", false},
+        {"save", "en", "light", false},       {"save", "fr", "dark", false},
+        {"save dialog", "en", "dark", false}, {"pin", "zh", "dark", false},
+        {"enter", "en", "light", true},       {"copy", "en", "light", true},
+    };
+    for (const Row& r : rows)
+      QTest::addRow("%s, %s, %s%s", r.finish, r.language, r.theme, r.whole ? ", whole" : "")
+          << QString::fromLatin1(r.finish) << QString::fromLatin1(r.language)
+          << QString::fromLatin1(r.theme) << r.whole;
   }
 
   void lossIsSaidWhereverTheImageGoes()
@@ -214,6 +200,13 @@ class TstCaptureNotice : public QObject {
     c.language = language;
     c.savePath = m_dir.filePath(QStringLiteral("saved ") + QTest::currentDataTag());
     QDir().mkpath(c.savePath);
+    // The file is named in the save dialog, answered here as the user would.
+    c.saveToSpecifiedPath = finish != QLatin1String("save dialog");
+    const QString named = c.savePath + QStringLiteral("/named.png");
+    ui::dialogs::setFileDialogHook([named](const platform::FileDialogRequest&) {
+      return std::optional<QList<QString>>(QList<QString>{named});
+    });
+    auto unhook = qScopeGuard([] { ui::dialogs::setFileDialogHook({}); });
     m_store->update(c);
     auto controller = makeController();
     controller->start();
@@ -228,10 +221,10 @@ class TstCaptureNotice : public QObject {
     if (finish == QLatin1String("enter")) {
       QTest::keyClick(bar, Qt::Key_Return);
     } else {
-      const auto action = finish == QLatin1String("edit")   ? ui::LongCaptureToolbar::Edit
-                          : finish == QLatin1String("copy") ? ui::LongCaptureToolbar::Copy
-                          : finish == QLatin1String("save") ? ui::LongCaptureToolbar::Save
-                                                            : ui::LongCaptureToolbar::Pin;
+      const auto action = finish == QLatin1String("edit")            ? ui::LongCaptureToolbar::Edit
+                          : finish == QLatin1String("copy")          ? ui::LongCaptureToolbar::Copy
+                          : finish.startsWith(QLatin1String("save")) ? ui::LongCaptureToolbar::Save
+                                                                     : ui::LongCaptureToolbar::Pin;
       QTest::mouseClick(bar->buttonFor(action), Qt::LeftButton);
     }
     QTRY_VERIFY(controller->captureOverlays().isEmpty());
@@ -275,7 +268,7 @@ class TstCaptureNotice : public QObject {
         }
       }
       if (card) card->hide();
-      if (finish == QLatin1String("save"))
+      if (finish.startsWith(QLatin1String("save")))
         QCOMPARE(QDir(c.savePath).entryList(QDir::Files).size(), 1);
       if (finish == QLatin1String("pin")) QCOMPARE(controller->pins()->count(), 1);
     }
