@@ -349,8 +349,11 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
   connect(overlay, &ui::CaptureOverlay::cloudRequested, this, [this, guard](const QImage& image) {
     // An upload is recorded even with the history off because the record carries its link.
     m_lastCaptureUuid = recordOverlayInHistory(guard, QStringLiteral("cloud"), image);
+    const LongCaptureLoss loss = lossOf(guard);
     closeCaptureSession();
     shareImage(image, FilenameContext());
+    // The upload's card is busy: the loss goes to the tray.
+    showLongCaptureLoss(loss);
   });
   connect(overlay, &ui::CaptureOverlay::closeRequested, this, &AppController::closeCaptureSession);
   if (m_stepRegionPickPending)
@@ -488,7 +491,8 @@ void AppController::showLongCaptureLoss(const LongCaptureLoss& loss)
   if (!loss.incomplete) return;
   const QString title = longCaptureLossTitle(loss);
   const QString text = longCaptureLossText(loss);
-  // The card stays until it is dismissed, which a tray balloon does not.
+  // The card failures use, which stays long enough to be read; an upload's card is not taken
+  // from it, and the word goes to the tray instead.
   if (uploadOwnsCard())
     showTrayNotice(title, text, true, 10000);
   else
