@@ -387,13 +387,27 @@ class TstRealScroll : public QObject {
 
     // The wheel, over the view. Every wait is for frames the capture took since.
     const QPointF wheelAt = QPointF(region.center());
-    auto framesAfter = [overlay](int more) {
+    // The wheel as the desktop's input monitor saw it, beside the frames it came with.
+    int framesSeen = 0, notchesSeen = 0;
+    bool wheelKnown = true;
+    auto framesAfter = [&](int more) {
       const int until = overlay->longCaptureFrameCount() + more;
-      return QTest::qWaitFor([&] { return overlay->longCaptureFrameCount() >= until; }, 10000);
+      return QTest::qWaitFor(
+          [&] {
+            if (overlay->longCaptureFrameCount() != framesSeen) {
+              framesSeen = overlay->longCaptureFrameCount();
+              wheelKnown = wheelKnown && overlay->lastFrameWheel().known;
+              notchesSeen += overlay->lastFrameWheel().down;
+            }
+            return overlay->longCaptureFrameCount() >= until;
+          },
+          10000);
     };
     QVERIFY(framesAfter(2));
+    int notchesSent = 0;
     auto notches = [&](int n) {
       for (int i = 0; i < n; ++i) testinput::postWheel(wheelAt, -1);
+      notchesSent += n;
     };
     if (pattern == QLatin1String("steady")) {
       for (int i = 0; i < 24; ++i) {
@@ -417,6 +431,9 @@ class TstRealScroll : public QObject {
       }
     }
     QVERIFY(framesAfter(3));
+    // Frames taken between two looks go unseen here, with their notches: some, not all.
+    QVERIFY(wheelKnown);
+    QVERIFY2(notchesSeen > 0, qPrintable(QString::number(notchesSeen)));
     viewer.write("value\n");
     QTRY_VERIFY(viewer.canReadLine());
     const int endScroll =
@@ -491,12 +508,14 @@ class TstRealScroll : public QObject {
     const Verdict verdict = faults.isEmpty() ? (told ? Verdict::FalseAlarm : Verdict::Whole)
                             : told           ? Verdict::Told
                                              : Verdict::Silent;
-    m_summary << QStringLiteral("%1: %2 (%3×%4 px, lines %5 to %6)%7")
+    m_summary << QStringLiteral("%1: %2 (%3×%4 px, lines %5 to %6, wheel %7 of %8 notches seen)%9")
                      .arg(QString::fromLatin1(QTest::currentDataTag()), verdictName(verdict))
                      .arg(image.width())
                      .arg(image.height())
                      .arg(runs.isEmpty() ? -1 : runs.first().mark)
                      .arg(runs.isEmpty() ? -1 : runs.last().mark)
+                     .arg(notchesSeen)
+                     .arg(notchesSent)
                      .arg(faults.isEmpty()
                               ? QString()
                               : QStringLiteral("; ") + faults.join(QStringLiteral("; ")));
