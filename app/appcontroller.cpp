@@ -97,6 +97,8 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
   m_recordsDir = services.recordsDir;
   m_recordSavePathProvider = services.recordSavePathProvider;
   m_stepInputMonitor = std::move(services.stepInputMonitor);
+  m_wheelMonitor =
+      services.wheelMonitor ? std::move(services.wheelMonitor) : platform::createInputMonitor();
   m_stepFrameSource = std::move(services.stepFrameSource);
   m_stepsDir = services.stepsDir;
   m_permissionHelpEnabled = services.permissionHelpEnabled;

@@ -155,8 +155,9 @@ class AppController : public QObject {
   void startStepRegionPick();
   void openStepDocument(const QString& dir);
   void quit();
-  // Opens an image in a new editor window; a null image asks for a file first.
-  void openEditor(const QImage& image = QImage());
+  // Opens an image in a new editor window; a null image asks for a file first. The loss of a
+  // scrolling capture is said in the window.
+  void openEditor(const QImage& image = QImage(), const LongCaptureLoss& loss = LongCaptureLoss());
   // Rebuilds the open windows in the language just applied.
   void retranslateUi();
 
@@ -170,8 +171,10 @@ class AppController : public QObject {
   // cancelled, when given, runs when the user closes the save dialog without a name.
   // historyUuid names the history record the image came from, which learns the saved file; an
   // image of no record (empty) marks none.
+  // loss, for the image of a scrolling capture, is said once the file is written.
   void saveImage(const QImage& image, const FilenameContext& context, bool saveAs, QWidget* parent,
-                 std::function<void()> cancelled = {}, const QString& historyUuid = QString());
+                 std::function<void()> cancelled = {}, const QString& historyUuid = QString(),
+                 const LongCaptureLoss& loss = LongCaptureLoss());
   void notifySaved(const QString& path);
   // Saving to the configured folder without asking; true when the settings ask for that.
   bool savesWithoutDialog() const;
@@ -320,7 +323,11 @@ class AppController : public QObject {
   SaveOptions saveOptionsFor(const FilenameContext& context) const;
   void finishSave(const QString& path, const QString& uuid);
   void saveFailed(const QImage& image, const FilenameContext& context, QWidget* parent,
-                  const QString& error, const QString& historyUuid);
+                  const QString& error, const QString& historyUuid,
+                  const LongCaptureLoss& loss = LongCaptureLoss());
+  // The notice card that says what a scrolling capture given out could not join; nothing for a
+  // whole one.
+  void showLongCaptureLoss(const LongCaptureLoss& loss);
   void rebuildGuideMenus();
   void onStepRegionPicked(const QRect& globalRect);
   bool stepRecordingActive() const;
@@ -426,6 +433,8 @@ class AppController : public QObject {
   bool m_recorderPrepared = false;
   QList<platform::IWindowController::ClosedWindow> m_leavingOverlays;
   std::unique_ptr<platform::IInputMonitor> m_recordInputMonitor;
+  // Counts the wheel's notches for the scrolling capture of every overlay.
+  std::unique_ptr<platform::IInputMonitor> m_wheelMonitor;
   QString m_recordsDir;
   std::function<QString(const QString&, const QString&)> m_recordSavePathProvider;
   // Sharing and uploads (appcontroller_cloud.cpp).

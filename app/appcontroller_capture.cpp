@@ -275,9 +275,21 @@ void AppController::openOverlay(const platform::CaptureResult& result)
       Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
+namespace {
+
+// What a scrolling capture could not join leaves with its image: the overlay that could say it
+// closes as the image is handed on.
+LongCaptureLoss lossOf(const ui::CaptureOverlay* overlay)
+{
+  return overlay ? overlay->result().loss : LongCaptureLoss();
+}
+
+}  // namespace
+
 void AppController::connectOverlay(ui::CaptureOverlay* overlay)
 {
   QPointer<ui::CaptureOverlay> guard(overlay);
+  overlay->setWheelMonitor(m_wheelMonitor.get());
   connect(overlay, &ui::CaptureOverlay::selectionStarted, this, [this, guard] {
     for (ui::CaptureOverlay* other : captureOverlays()) {
       if (other != guard) other->resetSession();
@@ -286,11 +298,15 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
   connect(overlay, &ui::CaptureOverlay::copyRequested, this, [this, guard](const QImage& image) {
     recordOverlayInHistory(guard, QStringLiteral("copy"), image);
     const FilenameContext context = filenameContextFor(guard);
+    const LongCaptureLoss loss = lossOf(guard);
     closeCaptureSession();
+    // Said first: a copy that fails says so over it, and the image went nowhere to be lacking.
+    showLongCaptureLoss(loss);
     copyImage(image, context);
   });
   connect(overlay, &ui::CaptureOverlay::saveRequested, this, [this, guard](const QImage& image) {
     const FilenameContext context = filenameContextFor(guard);
+    const LongCaptureLoss loss = lossOf(guard);
     if (savesWithoutDialog()) {
       // Tried before the session closes: a save that fails leaves the capture on screen.
       QString error;
@@ -305,6 +321,7 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
           recordOverlayInHistory(guard, QStringLiteral("save"), image, planned.uuid);
       closeCaptureSession();
       finishSave(path, uuid);
+      showLongCaptureLoss(loss);
       return;
     }
     const QString uuid = recordOverlayInHistory(guard, QStringLiteral("save"), image);
@@ -319,19 +336,24 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
               record.action = HistoryRecord().action;
           });
         },
-        uuid);
+        uuid, loss);
   });
   connect(overlay, &ui::CaptureOverlay::pinRequested, this,
           [this, guard](const QImage& image, const QRect& globalRect) {
             const QString uuid = recordOverlayInHistory(guard, QStringLiteral("pin"), image);
+            const LongCaptureLoss loss = lossOf(guard);
             closeCaptureSession();
             pinImage(image, globalRect, uuid);
+            showLongCaptureLoss(loss);
           });
   connect(overlay, &ui::CaptureOverlay::cloudRequested, this, [this, guard](const QImage& image) {
     // An upload is recorded even with the history off because the record carries its link.
     m_lastCaptureUuid = recordOverlayInHistory(guard, QStringLiteral("cloud"), image);
+    const LongCaptureLoss loss = lossOf(guard);
     closeCaptureSession();
     shareImage(image, FilenameContext());
+    // The upload's card is busy: the loss goes to the tray.
+    showLongCaptureLoss(loss);
   });
   connect(overlay, &ui::CaptureOverlay::closeRequested, this, &AppController::closeCaptureSession);
   if (m_stepRegionPickPending)
@@ -339,9 +361,10 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
           [this, guard](int delta) { browseHistory(guard, delta); });
-  connect(overlay, &ui::CaptureOverlay::editRequested, this, [this](const QImage& image) {
+  connect(overlay, &ui::CaptureOverlay::editRequested, this, [this, guard](const QImage& image) {
+    const LongCaptureLoss loss = lossOf(guard);
     closeCaptureSession();
-    openEditor(image);
+    openEditor(image, loss);
   });
   if (m_stitchPending) {
     connect(overlay, &ui::CaptureOverlay::regionPicked, this, [this](const QImage& image) {
@@ -461,6 +484,19 @@ void AppController::requestLongGrab()
   options.excludeOwnWindows = true;
   options.excludeWindowIds = m_longGrabExclusions;
   m_capturer->grab(options);
+}
+
+void AppController::showLongCaptureLoss(const LongCaptureLoss& loss)
+{
+  if (!loss.incomplete) return;
+  const QString title = longCaptureLossTitle(loss);
+  const QString text = longCaptureLossText(loss);
+  // The card failures use, which stays long enough to be read; an upload's card is not taken
+  // from it, and the word goes to the tray instead.
+  if (uploadOwnsCard())
+    showTrayNotice(title, text, true, 10000);
+  else
+    showCardResult(title, text, true);
 }
 
 void AppController::stopLongCapture()

@@ -34,7 +34,7 @@ ui::EditWindow* AppController::editWindow() const { return m_editWindow.data(); 
 
 ui::EditHomeWindow* AppController::editHomeWindow() const { return m_editHomeWindow.data(); }
 
-void AppController::openEditor(const QImage& image)
+void AppController::openEditor(const QImage& image, const LongCaptureLoss& loss)
 {
   if (image.isNull()) {
     ui::dialogs::openFile(
@@ -55,6 +55,7 @@ void AppController::openEditor(const QImage& image)
   ui::EditWindow* window = prepareEditWindow();
   window->setProperty("historyUuid", QString());
   window->openImage(image);
+  window->setCaptureLoss(loss);
   raiseAndActivate(window);
   activateAppWindow(window);
 }

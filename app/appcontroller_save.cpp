@@ -209,7 +209,7 @@ void AppController::finishSave(const QString& path, const QString& uuid)
 
 void AppController::saveImage(const QImage& image, const FilenameContext& context, bool saveAs,
                               QWidget* parent, std::function<void()> cancelled,
-                              const QString& historyUuid)
+                              const QString& historyUuid, const LongCaptureLoss& loss)
 {
   if (image.isNull()) return;
   const SettingsConfig config = settings();
@@ -217,7 +217,10 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
       applyOutputOptions(image, {config.scaleRetinaTo1x, config.addImageBorder});
   const SaveOptions options = saveOptionsFor(context);
   const QString uuid = historyUuid;
-  auto afterSave = [this, uuid](const QString& path) { finishSave(path, uuid); };
+  auto afterSave = [this, uuid, loss](const QString& path) {
+    finishSave(path, uuid);
+    showLongCaptureLoss(loss);
+  };
 
   if (savesWithoutDialog() && !saveAs) {
     QString error;
@@ -227,7 +230,7 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
     const QString path = saveWithoutDialog(image, context, &error, intent);
     if (path.isEmpty()) {
       // The image is offered again under another name rather than dropped with the error.
-      saveFailed(image, context, parent, error, uuid);
+      saveFailed(image, context, parent, error, uuid, loss);
       return;
     }
     afterSave(path);
@@ -239,8 +242,8 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
   QPointer<QWidget> guardParent(parent);
   ui::dialogs::saveFile(
       parent, saveAs ? tr("另存为") : tr("保存截图"), suggested, tr("图片 (*.png *.jpg)"),
-      [this, image, context, prepared, afterSave, guardParent, cancelled,
-       uuid](const QString& chosen) {
+      [this, image, context, prepared, afterSave, guardParent, cancelled, uuid,
+       loss](const QString& chosen) {
         if (chosen.isEmpty()) {
           if (cancelled) cancelled();
           scheduleFocusReturn();
@@ -248,7 +251,8 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
         }
         QByteArray format;
         const QString path = dialogTarget(chosen, &format);
-        auto write = [this, image, context, prepared, afterSave, guardParent, path, format, uuid] {
+        auto write = [this, image, context, prepared, afterSave, guardParent, path, format, uuid,
+                      loss] {
           const QImage out = format == "JPG" ? onWhite(prepared) : prepared;
           // A file being replaced stays whole until the new picture is complete: a failed
           // or killed write must not cost the user the file they chose to overwrite.
@@ -272,7 +276,7 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
             const QString reason = file.errorString();
             file.cancelWriting();
             saveFailed(image, context, guardParent.data(),
-                       SaveService::writeFailure(path, systemError, reason), uuid);
+                       SaveService::writeFailure(path, systemError, reason), uuid, loss);
           }
         };
         // The dialog asked about the name as typed; a suffix added here names another file,
@@ -299,7 +303,8 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
 }
 
 void AppController::saveFailed(const QImage& image, const FilenameContext& context,
-                               QWidget* parent, const QString& error, const QString& historyUuid)
+                               QWidget* parent, const QString& error, const QString& historyUuid,
+                               const LongCaptureLoss& loss)
 {
   ui::dialogs::ConfirmOptions options;
   options.confirmText = tr("另存为…");
@@ -308,9 +313,9 @@ void AppController::saveFailed(const QImage& image, const FilenameContext& conte
   ui::dialogs::confirm(
       parent, theme(), ui::dialogs::Icon::Warning, tr("保存失败"),
       error + QLatin1Char('\n') + tr("换个位置保存这张截图？"), options,
-      [this, image, context, guardParent, historyUuid](bool again) {
+      [this, image, context, guardParent, historyUuid, loss](bool again) {
         if (again)
-          saveImage(image, context, true, guardParent.data(), {}, historyUuid);
+          saveImage(image, context, true, guardParent.data(), {}, historyUuid, loss);
         else
           scheduleFocusReturn();
       },

@@ -47,6 +47,8 @@ struct AppServices {
   std::function<QString(const QString& suggestedName, const QString& suffix)>
       recordSavePathProvider;
   std::unique_ptr<platform::IInputMonitor> stepInputMonitor;
+  // Watches the wheel while a scrolling capture runs; empty gets the platform's.
+  std::unique_ptr<platform::IInputMonitor> wheelMonitor;
   std::unique_ptr<platform::IFrameSource> stepFrameSource;
   QString stepsDir;
   // Substitutes for the online services; empty members get the real ones over the REST client.

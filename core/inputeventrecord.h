@@ -33,7 +33,8 @@ struct InputEventRecord {
   qint32 button = 0;
   // Key events: the platform's virtual-key code.
   qint32 virtualKey = 0;
-  // Not set by the monitor.
+  // Wheel events: the notches turned, positive down (towards the user), negative up; 0 where
+  // the monitor cannot tell. Not set for other kinds.
   qint64 value = 0;
   QString keyName;
   // Key-down only: the Qt key code and the held modifiers.

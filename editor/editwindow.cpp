@@ -2,6 +2,7 @@
 
 #include "core/imageload.h"
 #include "editor/backgroundpanel.h"
+#include "editor/editnoticebar.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/tooltitles.h"
 #include "ui/dialogs/dialogs.h"
@@ -123,7 +124,14 @@ void EditWindow::buildUi()
   m_rootLayout->addWidget(m_shellBar, 0, 2);
   m_rootLayout->addWidget(m_rail, 1, 0);
   m_rootLayout->addWidget(m_sidePanel, 1, 1);
-  m_rootLayout->addWidget(m_canvas, 1, 2);
+  m_noticeBar = new EditNoticeBar(m_theme, this);
+  m_noticeBar->hide();
+  auto* canvasColumn = new QVBoxLayout;
+  canvasColumn->setContentsMargins(0, 0, 0, 0);
+  canvasColumn->setSpacing(0);
+  canvasColumn->addWidget(m_noticeBar);
+  canvasColumn->addWidget(m_canvas, 1);
+  m_rootLayout->addLayout(canvasColumn, 1, 2);
   applySidebarLayout();
 
   m_resizeHandle = new PanelResizeHandle(this, Qt::Horizontal);
@@ -475,6 +483,9 @@ void EditWindow::retranslateUi()
     tile->setToolTip(title);
   }
   layoutStitchButtons();
+  if (m_captureLoss.incomplete)
+    m_noticeBar->setMessage(longCaptureLossTitle(m_captureLoss),
+                            longCaptureLossText(m_captureLoss));
   if (m_statusShowsSize && m_canvas->hasImage()) {
     const QImage& image = m_canvas->image();
     setStatusText(tr("%1 × %2 px").arg(image.width()).arg(image.height()));
@@ -519,8 +530,20 @@ void EditWindow::updateUndoRedo()
 
 // ---- opening, theme and settings ----
 
+void EditWindow::setCaptureLoss(const LongCaptureLoss& loss)
+{
+  m_captureLoss = loss;
+  if (!loss.incomplete) {
+    m_noticeBar->hide();
+    return;
+  }
+  m_noticeBar->setMessage(longCaptureLossTitle(loss), longCaptureLossText(loss));
+  m_noticeBar->show();
+}
+
 void EditWindow::openImage(const QImage& image)
 {
+  setCaptureLoss(LongCaptureLoss());
   m_canvas->setImage(image);
   setSection(Edit);
   updateUndoRedo();
@@ -534,6 +557,7 @@ void EditWindow::openCapture(const QImage& source, const QRectF& rect, double pi
                              const QString& annotations, const QString& counters)
 {
   if (source.isNull()) return;
+  setCaptureLoss(LongCaptureLoss());
   const double r = pixelRatio > 0 ? pixelRatio : 1.0;
   const QRect region =
       QRect(int(std::lround(rect.x() * r)), int(std::lround(rect.y() * r)),
@@ -563,6 +587,7 @@ void EditWindow::applyTheme()
 {
   if (m_chrome) m_chrome->setTheme(m_theme);
   m_canvas->setTheme(m_theme);
+  if (m_noticeBar) m_noticeBar->setTheme(m_theme);
   if (m_attributeBar) m_attributeBar->setTheme(m_theme);
   setStyleSheet(QStringLiteral("QWidget#studioWindow { background: %1; }")
                     .arg(rgbaCss(studioWindowColor(m_theme))) +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/longcaptureloss.h"
 #include "core/settingsconfig.h"
 #include "editor/editcanvas.h"
 #include "ui/kit/retranslator.h"
@@ -23,6 +24,7 @@ namespace dravik::ui {
 class ActionButton;
 class AttributeBar;
 class BackgroundPanel;
+class EditNoticeBar;
 class GroupCard;
 class PanelResizeHandle;
 class RailIconButton;
@@ -54,6 +56,10 @@ class EditWindow : public QWidget {
   void openCapture(const QImage& source, const QRectF& rect, double pixelRatio,
                    const QString& annotations, const QString& counters);
   void applySettings(const SettingsConfig& settings);
+  // Says above the picture what a scrolling capture could not join, until the user closes the
+  // message or opens another picture; a whole capture says nothing.
+  void setCaptureLoss(const LongCaptureLoss& loss);
+  EditNoticeBar* noticeBar() const { return m_noticeBar; }
   void setSection(Section section);
   QWidget* sectionPanel(Section section) const;
   EditCanvas* canvas() const { return m_canvas; }
@@ -134,6 +140,8 @@ class EditWindow : public QWidget {
   Section m_section = Edit;
   bool m_sectionApplied = false;
   EditCanvas* m_canvas = nullptr;
+  EditNoticeBar* m_noticeBar = nullptr;
+  LongCaptureLoss m_captureLoss;
   QStackedWidget* m_sectionStack = nullptr;
   QWidget* m_editPanel = nullptr;
   QWidget* m_cropPanel = nullptr;

@@ -7,6 +7,7 @@
 #include "capture/overlay/selectiongeometry.h"
 #include "ocr/ocrpanel.h"
 #include "platform/ielementdetector.h"
+#include "platform/iinputmonitor.h"
 #include "record/recordpanel.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/longcapturetoolbar.h"
@@ -202,7 +203,11 @@ CaptureOverlay::CaptureOverlay(const platform::CapturedDisplay& display,
           &CaptureOverlay::layoutInlineField);
 }
 
-CaptureOverlay::~CaptureOverlay() = default;
+CaptureOverlay::~CaptureOverlay()
+{
+  // A session closed in the middle of a scrolling capture must not leave the wheel watched.
+  if (m_longCaptureActive && m_wheelKnown && m_wheelMonitor) m_wheelMonitor->stop();
+}
 
 void CaptureOverlay::setCapturedDisplay(const platform::CapturedDisplay& display)
 {
@@ -305,6 +310,7 @@ void CaptureOverlay::selectRegion(const QRectF& rect)
 {
   clearHoverSnap();
   m_stitchedImage = QImage();
+  m_stitchLoss = LongCaptureLoss();
   m_stitchFailed = false;
   m_selection = clampToOverlay(rect);
   m_mode = 0;
@@ -327,6 +333,7 @@ void CaptureOverlay::resetSession(bool keepRecordSelection)
   m_selection = QRectF();
   m_mode = 0;
   m_stitchedImage = QImage();
+  m_stitchLoss = LongCaptureLoss();
   m_stitchFailed = false;
   m_editor.restore(QStringLiteral("[]"), QStringLiteral("{}"), {}, 0);
   m_editor.setTool(ToolNone);
@@ -395,6 +402,7 @@ OverlayResult CaptureOverlay::result() const
   r.undoHistory = m_editor.undoHistory();
   r.undoIndex = m_editor.undoIndex();
   r.windows = m_windows;
+  r.loss = m_stitchLoss;
   return r;
 }
 
@@ -409,6 +417,7 @@ void CaptureOverlay::setScreenImage(const OverlayResult& r)
   m_ocrBusy = false;
   ++m_ocrGeneration;
   m_stitchedImage = QImage();
+  m_stitchLoss = LongCaptureLoss();
   m_stitchFailed = false;
   const QRectF screen = overlayRect();
   // A scrolling capture is larger than the screen: it is shown from its top in a region of the

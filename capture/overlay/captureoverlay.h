@@ -30,6 +30,10 @@
 class QTimer;
 class QWindow;
 
+namespace dravik::platform {
+class IInputMonitor;
+}
+
 namespace dravik {
 class TextShape;
 class SequenceShape;
@@ -105,6 +109,9 @@ class CaptureOverlay : public QWidget {
   }
 
   // Scrolling capture.
+  // The desktop's input monitor, which counts the wheel's notches while a scrolling capture
+  // runs; without one the frames are the only witness of the motion. Not owned.
+  void setWheelMonitor(platform::IInputMonitor* monitor);
   bool startLongCapture();
   void addLongCaptureFrame(const platform::CapturedDisplay& frame);
   void finishLongCapture(bool keep);
@@ -116,6 +123,12 @@ class CaptureOverlay : public QWidget {
   bool hasStitchedImage() const { return !m_stitchedImage.isNull(); }
   // The picture a kept scrolling capture stitched; null before one finished.
   const QImage& stitchedImage() const { return m_stitchedImage; }
+  // What the kept scrolling capture could not join; whole when none was kept.
+  LongCaptureLoss stitchLoss() const { return m_stitchLoss; }
+  // Frames handed to the stitcher since the scrolling capture started.
+  int longCaptureFrameCount() const { return m_longCaptureFrames; }
+  // What the wheel did before the newest frame, as handed to the stitcher with it.
+  LongCaptureStitcher::WheelSince lastFrameWheel() const { return m_lastFrameWheel; }
   bool longCaptureActive() const { return m_longCaptureActive; }
   // The current screenshot has reached the screen at least once.
   bool painted() const { return !m_firstPaintPending; }
@@ -157,6 +170,10 @@ class CaptureOverlay : public QWidget {
   // The "scroll now" hint beside the region until the page first moves; empty otherwise.
   QRectF longCaptureHintRect() const;
   QString longCaptureHintText() const;
+  // The mark beside the region that rows are being lost while the capture runs; empty while
+  // every frame joins.
+  QRectF longCaptureLossRect() const;
+  QString longCaptureLossText() const;
   // Whether the desktop blends translucent windows (a compositing manager runs); asked of the
   // display server when a scrolling capture starts, unless set here.
   void setDesktopComposited(bool on) { m_compositedOverride = on; }
@@ -351,6 +368,12 @@ class CaptureOverlay : public QWidget {
   LongCaptureStitcher m_stitcher;
   bool m_longCaptureActive = false;
   bool m_sizeLimitShown = false;
+  bool m_lossShown = false;
+  int m_longCaptureFrames = 0;
+  LongCaptureLoss m_stitchLoss;
+  QPointer<platform::IInputMonitor> m_wheelMonitor;
+  bool m_wheelKnown = false;
+  LongCaptureStitcher::WheelSince m_lastFrameWheel;
   QImage m_latestFrame;
   QImage m_composedImage;
   QImage m_stitchedImage;

@@ -667,6 +667,7 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
       r.moveTop(std::clamp(r.top(), 0.0, std::max(0.0, height() - r.height())));
     }
     m_stitchedImage = QImage();
+    m_stitchLoss = LongCaptureLoss();
     m_selection = r;
     layoutPanels();
     ensureSnapLines();

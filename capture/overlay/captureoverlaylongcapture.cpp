@@ -3,6 +3,7 @@
 
 #include "capture/overlay/captureoverlay.h"
 
+#include "platform/iinputmonitor.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/longcapturetoolbar.h"
 #include "toolbars/toolbarwidget.h"
@@ -50,7 +51,31 @@ class VeilWindow : public QWidget {
   std::function<void(QPainter&)> m_paint;
 };
 
+// What the wheel did since the monitor's kept events were last taken. A wheel event that does
+// not say its direction leaves the motion unknown rather than guessed.
+LongCaptureStitcher::WheelSince wheelSince(const QList<platform::InputEventRecord>& events)
+{
+  LongCaptureStitcher::WheelSince out;
+  out.known = true;
+  for (const platform::InputEventRecord& e : events) {
+    if (e.kind != platform::InputEventRecord::Wheel) continue;
+    if (e.value > 0)
+      out.down += int(e.value);
+    else if (e.value < 0)
+      out.up += int(-e.value);
+    else
+      out.known = false;
+  }
+  if (!out.known) out.down = out.up = 0;
+  return out;
+}
+
 }  // namespace
+
+void CaptureOverlay::setWheelMonitor(platform::IInputMonitor* monitor)
+{
+  m_wheelMonitor = monitor;
+}
 
 void CaptureOverlay::maybeStartPendingLongCapture()
 {
@@ -84,6 +109,22 @@ bool CaptureOverlay::startLongCapture()
   m_longCaptureRegion = m_selection;
   m_longCaptureActive = true;
   m_sizeLimitShown = false;
+  m_lossShown = false;
+  m_longCaptureFrames = 0;
+  m_stitchLoss = LongCaptureLoss();
+  m_lastFrameWheel = LongCaptureStitcher::WheelSince();
+  // The wheel's notches tell a page at rest from one scrolled over blank rows, which the frames
+  // alone cannot; where they cannot be watched the stitcher goes by the frames.
+  m_wheelKnown = false;
+  if (m_wheelMonitor) {
+    QString error;
+    m_wheelMonitor->setClicksOnly(false);
+    m_wheelKnown = m_wheelMonitor->isRunning() || m_wheelMonitor->start(&error);
+    if (m_wheelKnown)
+      m_wheelMonitor->takeKept();
+    else
+      qCInfo(lcOverlay).noquote() << "长截图：无法监听滚轮，只按画面拼接：" << error;
+  }
   m_toolbar->hide();
   m_attributeBar->hide();
   m_barMoved = false;
@@ -108,7 +149,11 @@ bool CaptureOverlay::startLongCapture()
 void CaptureOverlay::addLongCaptureFrame(const platform::CapturedDisplay& frame)
 {
   if (!m_longCaptureActive || frame.id != m_display.id) return;
-  m_stitcher.addFrame(frame.image);
+  m_lastFrameWheel = LongCaptureStitcher::WheelSince();
+  if (m_wheelKnown && m_wheelMonitor && m_wheelMonitor->isRunning())
+    m_lastFrameWheel = wheelSince(m_wheelMonitor->takeKept());
+  m_stitcher.addFrame(frame.image, m_lastFrameWheel);
+  ++m_longCaptureFrames;
   m_latestFrame = frame.image;
   scheduleRepaint();
 }
@@ -126,6 +171,9 @@ void CaptureOverlay::recomposePreview()
     m_sizeLimitShown = true;
     showToast(m_stitcher.problemText());
   }
+  // Rows lost are shown the moment they are, so that the user can scroll back, and slower,
+  // while the page is still there to be scrolled.
+  m_lossShown = m_stitcher.incomplete();
   // The preview grows and the hint goes once the page moves: an opaque veil's shape follows.
   if (!m_veilBlends) updateLongCaptureMask();
   scheduleRepaint();
@@ -136,6 +184,8 @@ void CaptureOverlay::finishLongCapture(bool keep)
   if (!m_longCaptureActive) return;
   m_longCaptureTimer->stop();
   m_longCaptureActive = false;
+  if (m_wheelMonitor && m_wheelKnown) m_wheelMonitor->stop();
+  m_wheelKnown = false;
   m_longCaptureBar->hide();
   if (m_longCaptureVeil) m_longCaptureVeil->hide();
   setClickThrough(false);
@@ -160,9 +210,17 @@ void CaptureOverlay::finishLongCapture(bool keep)
       if (m_stitcher.problem() == LongCaptureStitcher::Problem::OutOfMemory)
         showToast(m_stitcher.problemText());
       // Rows the view showed that no frame could join: a shorter page must not pass for the
-      // whole one.
+      // whole one. The overlay may close at once (the bar's Edit, Copy, Save, Pin), so the
+      // loss goes with the image to wherever it is given out.
       else if (m_stitcher.incomplete())
         showToast(m_stitcher.incompleteText());
+      if (m_stitcher.incomplete()) {
+        m_stitchLoss.incomplete = true;
+        const QList<LongCaptureStitcher::FrameLogEntry> log = m_stitcher.frameLog();
+        m_stitchLoss.gapBands = int(
+            std::count_if(log.cbegin(), log.cend(),
+                          [](const LongCaptureStitcher::FrameLogEntry& e) { return e.afterGap; }));
+      }
     }
   } else {
     m_stitchedImage = QImage();
@@ -197,7 +255,8 @@ void CaptureOverlay::updateLongCaptureMask()
     // Dimming needs a compositing manager; without one the veil keeps to the frame round the
     // region, the preview, the hint and the messages, and the desktop stays as it is.
     visible = QRegion(region.adjusted(-4, -4, 4, 4)) - QRegion(region.adjusted(-2, -2, 2, 2));
-    for (const QRectF& part : {stitchPreviewRect().panel, longCaptureHintRect(), toastRect()})
+    for (const QRectF& part :
+         {stitchPreviewRect().panel, longCaptureHintRect(), longCaptureLossRect(), toastRect()})
       if (!part.isEmpty()) visible += part.toAlignedRect();
   }
   visible -= region;

@@ -700,6 +700,35 @@ QRectF CaptureOverlay::longCaptureHintRect() const
   return QRectF();
 }
 
+QString CaptureOverlay::longCaptureLossText() const
+{
+  return tr("有些行没能拼上：往回滚动，再慢一些");
+}
+
+QRectF CaptureOverlay::longCaptureLossRect() const
+{
+  // In the hint's place, which the hint has left once the page moved; never inside the region
+  // (grabs see the veil).
+  if (!m_longCaptureActive || !m_lossShown) return QRectF();
+  const QFontMetricsF fm(font());
+  const double w = std::min(fm.horizontalAdvance(longCaptureLossText()) + 32, width() - 8.0);
+  const double h = fm.height() + 18;
+  const QRectF& r = m_longCaptureRegion;
+  const double x = std::clamp(r.center().x() - w / 2, 4.0, std::max(4.0, width() - 4 - w));
+  if (r.top() - 8 - h >= 4) return QRectF(x, r.top() - 8 - h, w, h);
+  double below = r.bottom() + 8;
+  const QRect bar = longCaptureBarGeometry();
+  if (m_longCaptureBar->isVisible() && bar.top() >= r.bottom() && bar.left() < x + w &&
+      x < bar.right())
+    below = bar.bottom() + 1 + 8;
+  if (below + h <= height() - 4) return QRectF(x, below, w, h);
+  // No room above or below: over the preview's top, which is outside the region.
+  const QRectF panel = stitchPreviewRect().panel;
+  if (panel.isEmpty()) return QRectF();
+  const double pw = std::min(w, panel.width());
+  return QRectF(panel.left(), panel.top(), pw, h);
+}
+
 void CaptureOverlay::paintLongCapture(QPainter& painter)
 {
   // The backdrop of the bar is the frozen screen, not the latest frame: grabs
@@ -739,6 +768,24 @@ void CaptureOverlay::paintLongCapture(QPainter& painter)
   if (!m_composedImage.isNull() && !preview.image.isEmpty()) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(preview.image, m_composedImage);
+  }
+  const QRectF loss = longCaptureLossRect();
+  if (!loss.isEmpty()) {
+    // The preview, framed in the warning's colour, ties the message to the picture being lost.
+    const QColor warning(224, 62, 45);
+    if (!preview.image.isEmpty()) {
+      painter.setBrush(Qt::NoBrush);
+      painter.setPen(QPen(warning, 2.0));
+      painter.drawRect(preview.image.adjusted(-1, -1, 1, 1));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(warning);
+    painter.drawRoundedRect(loss, 10, 10);
+    painter.setPen(Qt::white);
+    painter.setFont(font());
+    const QFontMetricsF fm(font());
+    painter.drawText(loss, Qt::AlignCenter,
+                     fm.elidedText(longCaptureLossText(), Qt::ElideRight, loss.width() - 16));
   }
   const QRectF hint = longCaptureHintRect();
   if (!hint.isEmpty()) {

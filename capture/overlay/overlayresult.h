@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/longcaptureloss.h"
 #include "platform/windowinfo.h"
 
 #include <QImage>
@@ -20,6 +21,8 @@ struct OverlayResult {
   QStringList undoHistory;
   int undoIndex = 0;
   QList<platform::WindowInfo> windows;
+  // What the scrolling capture that made the image given out could not join; whole otherwise.
+  LongCaptureLoss loss;
 };
 
 }  // namespace dravik::ui

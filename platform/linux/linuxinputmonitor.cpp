@@ -106,6 +106,9 @@ void onRecordedEvent(XPointer closure, XRecordInterceptData* intercepted)
       if (detail == 4 || detail == 5) {
         if (type == ButtonRelease) return;
         r.kind = InputEventRecord::Wheel;
+        // One notch each; the sign is the direction (positive: turned down, towards the
+        // user), which a scrolling capture weighs as evidence of the page's motion.
+        r.value = detail == 5 ? 1 : -1;
         break;
       }
       if (detail < 1 || detail > 3) return;

@@ -366,6 +366,21 @@
     </message>
 </context>
 <context>
+    <name>LongCaptureLoss</name>
+    <message>
+        <source>长截图可能不完整</source>
+        <translation>Aufnahme evtl. unvollständig</translation>
+    </message>
+    <message>
+        <source>有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。</source>
+        <translation>Zeilen ließen sich nicht anfügen; sie fehlen am grauen Streifen. Langsamer scrollen und neu aufnehmen.</translation>
+    </message>
+    <message>
+        <source>有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。</source>
+        <translation>Zeilen nicht einzuordnen: sie fehlen evtl. oder sind doppelt. Langsamer scrollen und neu aufnehmen.</translation>
+    </message>
+</context>
+<context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
@@ -2504,6 +2519,10 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
         <source>现在滚动页面，滚完按 Enter</source>
         <translation>Jetzt die Seite scrollen, danach Enter drücken</translation>
     </message>
+    <message>
+        <source>有些行没能拼上：往回滚动，再慢一些</source>
+        <translation>Zeilen gehen verloren: zurückscrollen, langsamer</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
@@ -2612,6 +2631,13 @@ Beenden Sie Dravik und installieren Sie sie mit der Paketverwaltung Ihres System
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
         <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::EditNoticeBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

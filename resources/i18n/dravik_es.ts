@@ -366,6 +366,21 @@
     </message>
 </context>
 <context>
+    <name>LongCaptureLoss</name>
+    <message>
+        <source>长截图可能不完整</source>
+        <translation>Captura quizá incompleta</translation>
+    </message>
+    <message>
+        <source>有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。</source>
+        <translation>No se pudieron unir algunas filas; faltan en la franja gris. Desplázate más despacio y vuelve a capturar.</translation>
+    </message>
+    <message>
+        <source>有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。</source>
+        <translation>Filas sin situar: pueden faltar o repetirse. Desplázate más despacio y vuelve a capturar.</translation>
+    </message>
+</context>
+<context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
@@ -2504,6 +2519,10 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
         <source>现在滚动页面，滚完按 Enter</source>
         <translation>Desplaza la página ahora y luego pulsa Enter</translation>
     </message>
+    <message>
+        <source>有些行没能拼上：往回滚动，再慢一些</source>
+        <translation>Se pierden filas: vuelve atrás, más despacio</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
@@ -2612,6 +2631,13 @@ Sal de Dravik e instálala con el gestor de paquetes de tu sistema.</translation
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
         <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::EditNoticeBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

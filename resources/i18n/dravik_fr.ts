@@ -366,6 +366,21 @@
     </message>
 </context>
 <context>
+    <name>LongCaptureLoss</name>
+    <message>
+        <source>长截图可能不完整</source>
+        <translation>Capture peut-être incomplète</translation>
+    </message>
+    <message>
+        <source>有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。</source>
+        <translation>Lignes non raccordées : elles manquent à la bande grise. Défilez plus lentement et recommencez.</translation>
+    </message>
+    <message>
+        <source>有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。</source>
+        <translation>Lignes mal placées : il peut en manquer ou en double. Défilez plus lentement et recommencez.</translation>
+    </message>
+</context>
+<context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
@@ -2504,6 +2519,10 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
         <source>现在滚动页面，滚完按 Enter</source>
         <translation>Faites défiler la page, puis appuyez sur Enter</translation>
     </message>
+    <message>
+        <source>有些行没能拼上：往回滚动，再慢一些</source>
+        <translation>Des lignes se perdent : remontez, plus lentement</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
@@ -2612,6 +2631,13 @@ Quittez Dravik, puis installez-la avec le gestionnaire de paquets de votre syst�
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
         <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::EditNoticeBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,21 @@
     </message>
 </context>
 <context>
+    <name>LongCaptureLoss</name>
+    <message>
+        <source>长截图可能不完整</source>
+        <translation>Cattura forse incompleta</translation>
+    </message>
+    <message>
+        <source>有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。</source>
+        <translation>Alcune righe non si sono potute unire: mancano alla fascia grigia. Scorri più lentamente e ripeti la cattura.</translation>
+    </message>
+    <message>
+        <source>有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。</source>
+        <translation>Righe non collocate: possono mancare o ripetersi. Scorri più lentamente e ripeti la cattura.</translation>
+    </message>
+</context>
+<context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
@@ -2504,6 +2519,10 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
         <source>现在滚动页面，滚完按 Enter</source>
         <translation>Scorri la pagina ora, poi premi Enter</translation>
     </message>
+    <message>
+        <source>有些行没能拼上：往回滚动，再慢一些</source>
+        <translation>Si perdono righe: torna indietro, più lentamente</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
@@ -2612,6 +2631,13 @@ Esci da Dravik e installala con il gestore di pacchetti del sistema.</translatio
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
         <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::EditNoticeBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

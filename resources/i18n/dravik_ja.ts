@@ -366,6 +366,21 @@
     </message>
 </context>
 <context>
+    <name>LongCaptureLoss</name>
+    <message>
+        <source>长截图可能不完整</source>
+        <translation>キャプチャが不完全かもしれません</translation>
+    </message>
+    <message>
+        <source>有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。</source>
+        <translation>一部の行をつなげられず、灰色の帯の部分が欠けています。ゆっくりスクロールして撮り直してください。</translation>
+    </message>
+    <message>
+        <source>有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。</source>
+        <translation>一部の行の位置が不確かで、欠けたり重複したりしている可能性があります。ゆっくりスクロールして撮り直してください。</translation>
+    </message>
+</context>
+<context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
@@ -2495,6 +2510,10 @@ Dravik を終了してから、システムのパッケージツールでイン�
         <source>现在滚动页面，滚完按 Enter</source>
         <translation>ページをスクロールしてください。終わったら Enter</translation>
     </message>
+    <message>
+        <source>有些行没能拼上：往回滚动，再慢一些</source>
+        <translation>行が抜けています：少し戻して、ゆっくりスクロール</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
@@ -2603,6 +2622,13 @@ Dravik を終了してから、システムのパッケージツールでイン�
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
         <translation>画像 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::EditNoticeBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,21 @@
     </message>
 </context>
 <context>
+    <name>LongCaptureLoss</name>
+    <message>
+        <source>长截图可能不完整</source>
+        <translation>캡처가 불완전할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。</source>
+        <translation>일부 행을 잇지 못해 회색 띠 부분이 빠졌습니다. 더 천천히 스크롤해 다시 캡처하세요.</translation>
+    </message>
+    <message>
+        <source>有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。</source>
+        <translation>일부 행의 위치가 불확실해 빠지거나 중복됐을 수 있습니다. 더 천천히 스크롤해 다시 캡처하세요.</translation>
+    </message>
+</context>
+<context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
@@ -2495,6 +2510,10 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
         <source>现在滚动页面，滚完按 Enter</source>
         <translation>지금 페이지를 스크롤하고 끝나면 Enter를 누르세요</translation>
     </message>
+    <message>
+        <source>有些行没能拼上：往回滚动，再慢一些</source>
+        <translation>행이 빠지고 있습니다: 되돌려서 더 천천히 스크롤하세요</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
@@ -2603,6 +2622,13 @@ Dravik을 종료한 후 시스템의 패키지 도구로 설치하세요.</trans
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
         <translation>이미지 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::EditNoticeBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>

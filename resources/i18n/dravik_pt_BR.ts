@@ -366,6 +366,21 @@
     </message>
 </context>
 <context>
+    <name>LongCaptureLoss</name>
+    <message>
+        <source>长截图可能不完整</source>
+        <translation>Captura talvez incompleta</translation>
+    </message>
+    <message>
+        <source>有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。</source>
+        <translation>Algumas linhas não puderam ser unidas; faltam na faixa cinza. Role mais devagar e capture de novo.</translation>
+    </message>
+    <message>
+        <source>有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。</source>
+        <translation>Linhas sem posição certa: podem faltar ou se repetir. Role mais devagar e capture de novo.</translation>
+    </message>
+</context>
+<context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
@@ -2504,6 +2519,10 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
         <source>现在滚动页面，滚完按 Enter</source>
         <translation>Role a página agora e depois pressione Enter</translation>
     </message>
+    <message>
+        <source>有些行没能拼上：往回滚动，再慢一些</source>
+        <translation>Linhas estão se perdendo: volte e role mais devagar</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
@@ -2612,6 +2631,13 @@ Saia do Dravik e instale-a com o gerenciador de pacotes do seu sistema.</transla
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
         <translation>Imagens (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::EditNoticeBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,21 @@
     </message>
 </context>
 <context>
+    <name>LongCaptureLoss</name>
+    <message>
+        <source>长截图可能不完整</source>
+        <translation>Снимок может быть неполным</translation>
+    </message>
+    <message>
+        <source>有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。</source>
+        <translation>Строки не соединились: их нет у серой полосы. Листайте медленнее и снимите снова.</translation>
+    </message>
+    <message>
+        <source>有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。</source>
+        <translation>Положение строк неясно: они могут пропасть или повториться. Листайте медленнее и снимите снова.</translation>
+    </message>
+</context>
+<context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
@@ -2513,6 +2528,10 @@
         <source>现在滚动页面，滚完按 Enter</source>
         <translation>Прокрутите страницу, затем нажмите Enter</translation>
     </message>
+    <message>
+        <source>有些行没能拼上：往回滚动，再慢一些</source>
+        <translation>Строки теряются: прокрутите назад, медленнее</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
@@ -2621,6 +2640,13 @@
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
         <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::EditNoticeBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

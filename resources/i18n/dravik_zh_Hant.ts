@@ -366,6 +366,21 @@
     </message>
 </context>
 <context>
+    <name>LongCaptureLoss</name>
+    <message>
+        <source>长截图可能不完整</source>
+        <translation>長截圖可能不完整</translation>
+    </message>
+    <message>
+        <source>有些行未能拼接，在图中灰色条带处缺失。请放慢滚动，重新截图。</source>
+        <translation>有些行未能拼接，在圖中灰色條帶處缺失。請放慢捲動，重新截圖。</translation>
+    </message>
+    <message>
+        <source>有些行位置不确定，可能缺失或重复。请放慢滚动，重新截图。</source>
+        <translation>有些行位置不確定，可能缺失或重複。請放慢捲動，重新截圖。</translation>
+    </message>
+</context>
+<context>
     <name>LongCaptureStitcher</name>
     <message>
         <source>长截图占用的内存已达到上限，之后滚动的内容没有拼入</source>
@@ -2495,6 +2510,10 @@
         <source>现在滚动页面，滚完按 Enter</source>
         <translation>現在捲動頁面，捲完按 Enter</translation>
     </message>
+    <message>
+        <source>有些行没能拼上：往回滚动，再慢一些</source>
+        <translation>有些行沒能拼上：往回捲動，再慢一些</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ui::ColorBoard</name>
@@ -2603,6 +2622,13 @@
     <message>
         <source>图片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</source>
         <translation>圖片 (*.png *.jpg *.jpeg *.bmp *.webp *.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>dravik::ui::EditNoticeBar</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,9 @@ void TestInputMonitor::logsCtrlQAndClicks()
   testsupport::clickButton(1);
   testsupport::movePointer(second.x(), second.y());
   testsupport::clickButton(3);
-  testsupport::clickButton(5);  // one wheel step
+  testsupport::clickButton(5);  // a wheel step down (towards the user), then two up
+  testsupport::clickButton(4);
+  testsupport::clickButton(4);
   QTRY_VERIFY(spy.count() >= 8);
   QTest::qWait(100);
   const QList<InputEventRecord> kept = monitor.stop();
@@ -162,11 +164,15 @@ void TestInputMonitor::logsCtrlQAndClicks()
   QCOMPARE(QPointF(right.x, right.y), QPointF(second));
   QVERIFY(right.time >= left.time);
 
-  // The kept list also has the pointer moves and the wheel step, which is never emitted.
+  // The kept list also has the pointer moves and the wheel steps, which are never emitted; each
+  // step says its direction.
   QVERIFY(kinds(kept).contains(InputEventRecord::MouseMove));
-  QCOMPARE(kinds(kept).count(InputEventRecord::Wheel), 1);
+  QList<qint64> wheel;
+  for (const InputEventRecord& e : kept)
+    if (e.kind == InputEventRecord::Wheel) wheel << e.value;
+  QCOMPARE(wheel, (QList<qint64>{1, -1, -1}));
   QCOMPARE(kinds(kept).last(), int(InputEventRecord::Wheel));
-  QCOMPARE(kept.size(), emitted.size() + kinds(kept).count(InputEventRecord::MouseMove) + 1);
+  QCOMPARE(kept.size(), emitted.size() + kinds(kept).count(InputEventRecord::MouseMove) + 3);
 }
 
 void TestInputMonitor::clicksOnlyWithoutKeys()

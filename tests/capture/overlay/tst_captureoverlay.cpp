@@ -8,6 +8,7 @@
 #include "ocr/ocrengine.h"
 #include "ocr/ocrpanel.h"
 #include "platform/ielementdetector.h"
+#include "platform/iinputmonitor.h"
 #include "record/recordpanel.h"
 #include "syntheticpage.h"
 #include "testkit/clipboardkeeper.h"
@@ -118,6 +119,53 @@ class ScrolledScreens {
   QPoint m_at;
   QImage m_page;
 };
+
+// An input monitor whose wheel notches the test sets before each frame.
+class WheelMonitor : public platform::IInputMonitor {
+ public:
+  bool starts = true;
+  bool running = false;
+  QList<platform::InputEventRecord> kept;
+  void turn(int notches)
+  {
+    for (int i = 0; i < std::abs(notches); ++i) {
+      platform::InputEventRecord e;
+      e.kind = platform::InputEventRecord::Wheel;
+      e.value = notches > 0 ? 1 : -1;
+      kept << e;
+    }
+    platform::InputEventRecord move;  // the pointer's moves are kept too, and are no wheel
+    kept << move;
+  }
+  bool hasPermission() override { return true; }
+  void requestPermission() override {}
+  bool start(QString* error) override
+  {
+    running = starts;
+    if (!starts && error) *error = QStringLiteral("refused");
+    return starts;
+  }
+  QList<platform::InputEventRecord> stop() override
+  {
+    running = false;
+    return std::exchange(kept, {});
+  }
+  QList<platform::InputEventRecord> takeKept() override { return std::exchange(kept, {}); }
+  bool isRunning() const override { return running; }
+};
+
+// Pixels of exactly this colour in the image, outside `away`.
+int pixelsOf(const QImage& image, QColor colour, const QRect& away, QPoint* first = nullptr)
+{
+  int n = 0;
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y)
+    for (int x = 0; x < argb.width(); ++x)
+      if (!away.contains(x, y) && argb.pixel(x, y) == colour.rgba()) {
+        if (n++ == 0 && first) *first = QPoint(x, y);
+      }
+  return n;
+}
 
 void saveShot(QWidget* w, const QString& name)
 {
@@ -1592,6 +1640,109 @@ class TstCaptureOverlay : public QObject {
     QCOMPARE(
         o.toast() == QStringLiteral("部分内容未能拼入，长截图可能不完整；请放慢滚动后重新截图"),
         leftOut);
+  }
+
+  // While the page scrolls, rows that could not be joined show beside the region at once, so
+  // that the user can scroll back, and slower, while the page is still there.
+  void scrollingCaptureShowsLostRowsWhileScrolling_data()
+  {
+    QTest::addColumn<QList<int>>("scrolls");
+    QTest::addColumn<bool>("composited");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("every frame joined") << QList<int>{100, 200, 300} << true << false;
+    QTest::newRow("frames too far apart") << QList<int>{100, 200, 1400} << true << true;
+    QTest::newRow("frames too far apart, no compositing")
+        << QList<int>{100, 200, 1400} << false << true;
+  }
+  void scrollingCaptureShowsLostRowsWhileScrolling()
+  {
+    QFETCH(QList<int>, scrolls);
+    QFETCH(bool, composited);
+    QFETCH(bool, lost);
+    const ScrolledScreens screens(QPoint(100, 140));
+    platform::CapturedDisplay d = display();
+    d.image = screens.screen(0, 0);
+    CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
+    o.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&o));
+    o.setDesktopComposited(composited);
+    const QRect region(100, 140, 640, 480);
+    o.selectRegion(QRectF(region));
+    QVERIFY(o.startLongCapture());
+    QWidget* veil = o.longCaptureVeil();
+    QVERIFY(veil);
+    for (int i = 0; i < scrolls.size(); ++i) {
+      platform::CapturedDisplay frame = d;
+      frame.image = screens.screen(scrolls[i], i + 1);
+      o.addLongCaptureFrame(frame);
+    }
+    // The mark is drawn in one colour that nothing else of the veil uses.
+    const QColor warning(224, 62, 45);
+    QPoint at;
+    auto marked = [&] {
+      return pixelsOf(veil->grab().toImage(), warning, region.adjusted(-4, -4, 4, 4), &at) > 400;
+    };
+    if (lost) {
+      QTRY_VERIFY(marked());
+      // Where windows cannot blend the veil shows only what it draws: the mark among it.
+      QVERIFY(veil->mask().contains(at));
+    } else {
+      // The preview has caught up with the last frame (780 rows of 640): a mark would be there
+      // by now.
+      auto caughtUp = [&o] {
+        const QRectF shown = o.stitchPreviewRect().image;
+        return std::abs(shown.height() / shown.width() - 780.0 / 640.0) < 0.02;
+      };
+      QTRY_VERIFY(caughtUp());
+      QVERIFY(!marked());
+    }
+    saveShot(veil, QStringLiteral("long-capture-lost-") + QTest::currentDataTag());
+    o.finishLongCapture(false);
+  }
+
+  // Each frame goes to the stitcher with the wheel's notches since the frame before, as the
+  // desktop's input monitor saw them; where none watches, or it cannot start, the motion is
+  // unknown rather than none.
+  void scrollingCaptureHandsTheWheelToTheStitcher_data()
+  {
+    QTest::addColumn<QString>("monitor");
+    QTest::newRow("watching") << "watching";
+    QTest::newRow("refused") << "refused";
+    QTest::newRow("none") << "none";
+  }
+  void scrollingCaptureHandsTheWheelToTheStitcher()
+  {
+    QFETCH(QString, monitor);
+    const ScrolledScreens screens(QPoint(100, 140));
+    platform::CapturedDisplay d = display();
+    d.image = screens.screen(0, 0);
+    CaptureOverlay o(d, SettingsConfig::defaults(), nullptr);
+    WheelMonitor wheel;
+    wheel.starts = monitor == QLatin1String("watching");
+    if (monitor != QLatin1String("none")) o.setWheelMonitor(&wheel);
+    o.selectRegion(QRectF(100, 140, 640, 480));
+    wheel.turn(5);  // before the capture: not this capture's
+    QVERIFY(o.startLongCapture());
+    QCOMPARE(wheel.running, wheel.starts);
+    // Notches down, none (the view at rest), down and back up.
+    const QList<QPair<int, int>> turns = {{3, 0}, {0, 0}, {1, 2}};
+    int scroll = 0;
+    for (int i = 0; i < turns.size(); ++i) {
+      wheel.turn(turns[i].first);
+      wheel.turn(-turns[i].second);
+      scroll += 60 * (turns[i].first - turns[i].second);
+      platform::CapturedDisplay frame = d;
+      frame.image = screens.screen(std::max(0, scroll), i + 1);
+      o.addLongCaptureFrame(frame);
+      const LongCaptureStitcher::WheelSince seen = o.lastFrameWheel();
+      const QString got = QStringLiteral("%1 %2 %3").arg(seen.known).arg(seen.down).arg(seen.up);
+      const QString want = wheel.starts
+                               ? QStringLiteral("1 %1 %2").arg(turns[i].first).arg(turns[i].second)
+                               : QStringLiteral("0 0 0");
+      QCOMPARE(got, want);
+    }
+    o.finishLongCapture(true);
+    QVERIFY(!wheel.running);
   }
 
   void scrollingCaptureIncompleteTextFits_data() { testkit::addLanguageRows(); }

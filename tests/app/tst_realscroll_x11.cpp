@@ -1,0 +1,555 @@
+// Scrolling captures of real text views in a program of their own, made the way a user makes
+// them: the capture started as its hotkey does, the region dragged with the pointer, the page
+// scrolled with the wheel through the X server, the capture finished with Enter or the bar's
+// Copy. Every line of the views carries a mark of its own colour at its start; the image is
+// read back by those marks against the view's own layout. A capture is right when every line
+// from the first view to the last is in it once, in order, with the rows between any two lines
+// (blank stretches, tables, banners) their true number; otherwise the user must have been told.
+//
+// The same executable is the text-view program when started with --view.
+
+#include "app/appcontroller.h"
+#include "capture/overlay/captureoverlay.h"
+#include "cloud/busycard.h"
+#include "core/settingsstore.h"
+#include "editor/editcanvas.h"
+#include "editor/editnoticebar.h"
+#include "editor/editwindow.h"
+#include "platform/iglobalhotkey.h"
+#include "platform/testinput.h"
+#include "testkit/testkit.h"
+#include "toolbars/longcapturetoolbar.h"
+#include "toolbars/panelbutton.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSocketNotifier>
+#include <QSyntaxHighlighter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QWindow>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+
+using namespace dravik;
+
+namespace {
+
+// ---- the marks ----
+
+// Line n's mark: a colour no anti-aliased glyph edge on white gives (blue fixed at 200, red and
+// green on a grid of 16).
+QColor markColour(int n)
+{
+  return QColor(16 + (n % 15) * 16, 16 + (n / 15 % 15) * 16, 200);
+}
+
+int markOf(QRgb p)
+{
+  if (qBlue(p) != 200 || qRed(p) % 16 != 0 || qGreen(p) % 16 != 0) return -1;
+  const int r = qRed(p) / 16 - 1, g = qGreen(p) / 16 - 1;
+  if (r < 0 || r >= 15 || g < 0 || g >= 15) return -1;
+  return g * 15 + r;
+}
+
+struct Run {
+  int mark = -1;
+  int top = 0;
+  int rows = 0;
+};
+
+// The marks down one column, as runs of rows.
+QList<Run> readMarks(const QImage& image, int column)
+{
+  QList<Run> runs;
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const int m = markOf(argb.pixel(column, y));
+    if (m < 0) continue;
+    if (!runs.isEmpty() && runs.last().mark == m && runs.last().top + runs.last().rows == y)
+      ++runs.last().rows;
+    else
+      runs.append({m, y, 1});
+  }
+  // A row read between two rows of the page blends two marks, and a blend can fall on a third
+  // mark's colour: a mark is a whole text line tall, so a run of a row or two is no line.
+  runs.removeIf(
+      [&](const Run& r) { return r.rows < 3 && r.top > 0 && r.top + r.rows < argb.height(); });
+  return runs;
+}
+
+// ---- the text-view program ----
+
+class MarkHighlighter : public QSyntaxHighlighter {
+ public:
+  using QSyntaxHighlighter::QSyntaxHighlighter;
+
+ protected:
+  void highlightBlock(const QString& text) override
+  {
+    bool ok = false;
+    const int n = text.mid(4, 4).toInt(&ok);
+    if (!ok || !text.startsWith(QLatin1String("    "))) return;
+    QTextCharFormat mark;
+    mark.setBackground(markColour(n));
+    setFormat(0, 4, mark);
+  }
+};
+
+QString plainDocument(int* marks)
+{
+  QStringList lines;
+  int n = 0;
+  for (int part = 0; part < 14; ++part) {
+    const int dense = part % 3 == 2 ? 2 : 6;
+    for (int i = 0; i < dense; ++i, ++n)
+      lines << QStringLiteral("    %1 the quick brown fox %2 jumps over the lazy dog %3")
+                   .arg(n, 4, 10, QLatin1Char('0'))
+                   .arg(n * 7919 % 1000)
+                   .arg(QString(n % 9 + 1, QLatin1Char('x')));
+    // Blank stretches of 4 to 26 lines.
+    for (int b = 0; b < 4 + part * 37 % 23; ++b) lines << QString();
+  }
+  *marks = n;
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString browserDocument(int* marks)
+{
+  QString html = QStringLiteral("<html><body style='font-family:DejaVu Sans; font-size:13px'>");
+  int n = 0;
+  auto line = [&](const QString& style) {
+    html += QStringLiteral(
+                "<p style='margin:0; %1'><span style='background-color:%2'>"
+                "&nbsp;&nbsp;&nbsp;&nbsp;</span> %3 paragraph text %4 with words</p>")
+                .arg(style, markColour(n).name())
+                .arg(n, 4, 10, QLatin1Char('0'))
+                .arg(n * 104729 % 10000);
+    ++n;
+  };
+  for (int part = 0; part < 9; ++part) {
+    for (int i = 0; i < 4; ++i) line(QString());
+    // A table of rows alike, 28 px apart, with the same borders.
+    html += QStringLiteral("<table border='1' cellspacing='0' cellpadding='4' width='90%'>");
+    for (int r = 0; r < 3 + part % 4; ++r)
+      html += QStringLiteral("<tr><td height='18'>cell</td><td>same</td><td>row</td></tr>");
+    html += QStringLiteral("</table>");
+    line(QStringLiteral("margin-top:6px"));
+    // A banner repeated down the page, the same each time.
+    html += QStringLiteral(
+        "<table width='100%' bgcolor='#2d6cdf' cellpadding='12'><tr><td>"
+        "<font color='white'>BANNER · the same every time</font>"
+        "</td></tr></table>");
+    line(QStringLiteral("margin-top:6px"));
+    // A long blank stretch before the next part.
+    line(QStringLiteral("margin-top:%1px").arg(180 + part * 97 % 420));
+  }
+  html += QStringLiteral("</body></html>");
+  *marks = n;
+  return html;
+}
+
+// Where each mark's first row lies in the document, read from a drawing of the whole document
+// laid out as the view lays it out.
+std::map<int, int> markTops(QAbstractScrollArea* view, QTextDocument* doc, bool plain)
+{
+  std::map<int, int> tops;
+  if (plain) {
+    // Plain text: blocks of one line each, stacked one after another.
+    auto* edit = static_cast<QPlainTextEdit*>(view);
+    double y = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      const QString t = b.text();
+      bool ok = false;
+      const int n = t.mid(4, 4).toInt(&ok);
+      if (ok && t.startsWith(QLatin1String("    "))) tops[n] = int(std::lround(y));
+      y += edit->document()->documentLayout()->blockBoundingRect(b).height();
+    }
+    return tops;
+  }
+  const QSizeF size = doc->size();
+  QImage all(QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))),
+             QImage::Format_ARGB32);
+  all.fill(Qt::white);
+  QPainter p(&all);
+  doc->drawContents(&p);
+  p.end();
+  for (const Run& r : readMarks(all, 12))
+    if (!tops.count(r.mark)) tops[r.mark] = r.top;
+  return tops;
+}
+
+int runView(const QStringList& args)
+{
+  const bool plain = args.value(0) == QLatin1String("plain");
+  const QRect geometry(args.value(1).toInt(), args.value(2).toInt(), args.value(3).toInt(),
+                       args.value(4).toInt());
+  QAbstractScrollArea* view = nullptr;
+  QTextDocument* doc = nullptr;
+  int marks = 0;
+  if (plain) {
+    auto* edit = new QPlainTextEdit;
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setPixelSize(12);
+    edit->setFont(mono);
+    edit->setPlainText(plainDocument(&marks));
+    new MarkHighlighter(edit->document());
+    doc = edit->document();
+    view = edit;
+  } else {
+    auto* browser = new QTextBrowser;
+    browser->setHtml(browserDocument(&marks));
+    doc = browser->document();
+    view = browser;
+  }
+  view->setWindowTitle(QStringLiteral("scroll view"));
+  view->setFrameShape(QFrame::NoFrame);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  view->setGeometry(geometry);
+  view->show();
+  if (!QTest::qWaitForWindowExposed(view)) return 2;
+  // The window manager may have placed the frame elsewhere: say where the view really is.
+  const QRect viewport(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+  const QScrollBar* bar = view->verticalScrollBar();
+  const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  std::map<int, int> tops = markTops(view, doc, plain);
+  QString refs;
+  for (const auto& [mark, top] : tops) refs += QStringLiteral(" %1:%2").arg(mark).arg(top);
+  std::cout << "viewport " << viewport.x() << ' ' << viewport.y() << ' ' << viewport.width() << ' '
+            << viewport.height() << " bar " << barRect.x() << ' ' << barRect.width() << " marks "
+            << marks << " refs" << refs.toStdString() << std::endl;
+  // Answers "value" with the scroll position in document rows, for the end of a capture.
+  QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, [view, plain, doc] {
+    std::string lineIn;
+    if (!std::getline(std::cin, lineIn)) {
+      QCoreApplication::quit();
+      return;
+    }
+    int rows = view->verticalScrollBar()->value();
+    if (plain) {
+      // A plain-text view scrolls by lines.
+      const QTextBlock first = doc->findBlockByNumber(rows);
+      rows = 0;
+      for (QTextBlock b = doc->begin(); b.isValid() && b != first; b = b.next())
+        rows += int(doc->documentLayout()->blockBoundingRect(b).height());
+    }
+    std::cout << "value " << rows << std::endl;
+  });
+  return QApplication::exec();
+}
+
+// ---- the capture ----
+
+class NoHotkeys : public platform::IGlobalHotkey {
+ public:
+  bool registerHotkey(int, const KeyCombo&, QString*) override { return true; }
+  void unregisterHotkey(int) override {}
+  void unregisterAll() override {}
+};
+
+enum class Verdict { Whole, Told, Silent, FalseAlarm };
+
+QString verdictName(Verdict v)
+{
+  switch (v) {
+    case Verdict::Whole:
+      return QStringLiteral("whole");
+    case Verdict::Told:
+      return QStringLiteral("notice shown");
+    case Verdict::Silent:
+      return QStringLiteral("SILENT");
+    case Verdict::FalseAlarm:
+      return QStringLiteral("whole, called incomplete");
+  }
+  return QString();
+}
+
+}  // namespace
+
+class TstRealScroll : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_dir;
+  std::unique_ptr<SettingsStore> m_store;
+  QStringList m_summary;
+
+ private Q_SLOTS:
+  void initTestCase()
+  {
+    DRAVIK_REQUIRE_X11();
+    if (!testinput::accessibilityTrusted())
+      QSKIP("input injection needs the private display of scripts/test-env.sh");
+    testkit::isolateUserFolders();
+    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings.ini")));
+    SettingsConfig c = m_store->config();
+    c.welcomeShownVersion = QStringLiteral("-");
+    c.language = QStringLiteral("en");
+    m_store->update(c);
+  }
+
+  void cleanupTestCase()
+  {
+    for (const QString& line : std::as_const(m_summary)) qInfo().noquote() << line;
+  }
+
+  void capturesAreWholeOrSaySo_data()
+  {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("withBar");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("finish");
+    const QStringList patterns = {"steady", "bursts", "fling", "pauses"};
+    int i = 0;
+    for (const QString view : {"plain", "browser"})
+      for (const bool withBar : {false, true})
+        for (const QString& pattern : patterns) {
+          // Each pattern is finished both ways over the four views.
+          const QString finish =
+              (i + i / 4) % 2 ? QStringLiteral("copy") : QStringLiteral("enter");
+          ++i;
+          QTest::addRow("%s, %s, %s, %s", qPrintable(view),
+                        withBar ? "scroll bar in the region" : "no scroll bar",
+                        qPrintable(pattern), qPrintable(finish))
+              << view << withBar << pattern << finish;
+        }
+  }
+
+  void capturesAreWholeOrSaySo()
+  {
+    QFETCH(QString, view);
+    QFETCH(bool, withBar);
+    QFETCH(QString, pattern);
+    QFETCH(QString, finish);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect place(screen.left() + 200, screen.top() + 150, 760, 560);
+
+    // The text view, a program of its own.
+    QProcess viewer;
+    viewer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    viewer.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--view"), view, QString::number(place.x()), QString::number(place.y()),
+         QString::number(place.width()), QString::number(place.height())});
+    auto stopViewer = qScopeGuard([&viewer] {
+      viewer.closeWriteChannel();
+      if (!viewer.waitForFinished(5000)) viewer.kill();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.canReadLine(), 20000);
+    const QStringList facts = QString::fromUtf8(viewer.readLine()).simplified().split(' ');
+    QCOMPARE(facts.value(0), QStringLiteral("viewport"));
+    const QRect viewport(facts[1].toInt(), facts[2].toInt(), facts[3].toInt(), facts[4].toInt());
+    const int barLeft = facts[6].toInt(), barWidth = facts[7].toInt();
+    std::map<int, int> tops;
+    for (const QString& ref : facts.mid(facts.indexOf(QStringLiteral("refs")) + 1)) {
+      const QStringList pair = ref.split(':');
+      tops[pair[0].toInt()] = pair[1].toInt();
+    }
+    QVERIFY(tops.size() > 20);
+
+    AppServices services;
+    services.hotkeys = std::make_unique<NoHotkeys>();
+    services.trayEnabled = false;
+    services.historyDir = m_dir.filePath(QStringLiteral("history"));
+    AppController controller(m_store.get(), std::move(services));
+    controller.start();
+
+    // The capture as its hotkey starts it, the region dragged over the view.
+    const QRect region(viewport.left() + 2, viewport.top() + 4,
+                       (withBar ? barLeft + barWidth - viewport.left() : viewport.width()) - 2,
+                       viewport.height() - 8);
+    testinput::setCursorPos(QPointF(region.center()));
+    controller.startLongCapture();
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.captureOverlays().isEmpty(), 10000);
+    ui::CaptureOverlay* overlay = nullptr;
+    for (ui::CaptureOverlay* o : controller.captureOverlays())
+      if (o->geometry().contains(region.center())) overlay = o;
+    QVERIFY(overlay);
+    QTRY_VERIFY(overlay->painted());
+    const QPointF from(region.topLeft()), to(region.bottomRight() + QPoint(1, 1));
+    testinput::postMouseMove(from);
+    testinput::postMouseButton(from, true);
+    for (int i = 1; i <= 8; ++i) testinput::postMouseMove(from + (to - from) * i / 8.0);
+    testinput::postMouseButton(to, false);
+    QTRY_VERIFY_WITH_TIMEOUT(overlay->longCaptureActive(), 10000);
+    const QRect selected = overlay->globalSelectionRect();
+
+    // The wheel, over the view. Every wait is for frames the capture took since.
+    const QPointF wheelAt = QPointF(region.center());
+    // The wheel as the desktop's input monitor saw it, beside the frames it came with.
+    int framesSeen = 0, notchesSeen = 0;
+    bool wheelKnown = true;
+    auto framesAfter = [&](int more) {
+      const int until = overlay->longCaptureFrameCount() + more;
+      return QTest::qWaitFor(
+          [&] {
+            if (overlay->longCaptureFrameCount() != framesSeen) {
+              framesSeen = overlay->longCaptureFrameCount();
+              wheelKnown = wheelKnown && overlay->lastFrameWheel().known;
+              notchesSeen += overlay->lastFrameWheel().down;
+            }
+            return overlay->longCaptureFrameCount() >= until;
+          },
+          10000);
+    };
+    QVERIFY(framesAfter(2));
+    int notchesSent = 0;
+    auto notches = [&](int n) {
+      for (int i = 0; i < n; ++i) testinput::postWheel(wheelAt, -1);
+      notchesSent += n;
+    };
+    if (pattern == QLatin1String("steady")) {
+      for (int i = 0; i < 24; ++i) {
+        notches(1);
+        QVERIFY(framesAfter(2));
+      }
+    } else if (pattern == QLatin1String("bursts")) {
+      for (int i = 0; i < 8; ++i) {
+        notches(3 + i % 3);
+        QVERIFY(framesAfter(3));
+      }
+    } else if (pattern == QLatin1String("fling")) {
+      notches(2);
+      QVERIFY(framesAfter(2));
+      notches(30);
+      QVERIFY(framesAfter(6));
+    } else {
+      for (int i = 0; i < 12; ++i) {
+        notches(2);
+        QVERIFY(framesAfter(i % 3 == 2 ? 12 : 2));
+      }
+    }
+    QVERIFY(framesAfter(3));
+    // Frames taken between two looks go unseen here, with their notches: some, not all.
+    QVERIFY(wheelKnown);
+    QVERIFY2(notchesSeen > 0, qPrintable(QString::number(notchesSeen)));
+    viewer.write("value\n");
+    QTRY_VERIFY(viewer.canReadLine());
+    const int endScroll =
+        QString::fromUtf8(viewer.readLine()).simplified().section(' ', 1).toInt();
+
+    // Finished as the user does.
+    ui::LongCaptureToolbar* bar = overlay->longCaptureToolbar();
+    QVERIFY(bar->isVisible());
+    QGuiApplication::clipboard()->clear();
+    if (finish == QLatin1String("enter")) {
+      testinput::postKey(0x0D, true, false);
+      testinput::postKey(0x0D, false, false);
+    } else {
+      const QWidget* copy = bar->buttonFor(ui::LongCaptureToolbar::Copy);
+      const QPointF at(copy->mapToGlobal(copy->rect().center()));
+      testinput::postMouseMove(at);
+      testinput::postMouseClick(at, true, 1);
+      testinput::postMouseClick(at, false, 1);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(controller.captureOverlays().isEmpty(), 10000);
+    QImage image;
+    bool told = false;
+    if (finish == QLatin1String("enter")) {
+      ui::EditWindow* editor = controller.editWindow();
+      QVERIFY(editor);
+      QTRY_VERIFY(editor->isVisible() && editor->canvas()->hasImage());
+      image = editor->canvas()->image();
+      told = editor->noticeBar()->isVisible();
+      editor->close();
+    } else {
+      QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
+      image = QGuiApplication::clipboard()->image();
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* card = qobject_cast<ui::BusyCard*>(w); card && card->isVisible()) {
+          told =
+              card->title() == QCoreApplication::translate("LongCaptureLoss", "长截图可能不完整");
+          card->hide();
+        }
+    }
+
+    // Read the image by its marks against the view's layout.
+    const int column = viewport.left() + 8 - selected.left();
+    const QList<Run> runs = readMarks(image, column);
+    QStringList faults;
+    for (int i = 1; i < runs.size(); ++i) {
+      const Run& a = runs[i - 1];
+      const Run& b = runs[i];
+      if (b.mark != a.mark + 1) {
+        faults << QStringLiteral("line %1 follows line %2").arg(b.mark).arg(a.mark);
+        continue;
+      }
+      // A mark cut by the image's top edge starts above it: nothing to measure from.
+      if (a.top == 0) continue;
+      const int want = tops[b.mark] - tops[a.mark];
+      const int got = b.top - a.top;
+      if (got != want)
+        faults << QStringLiteral("lines %1 and %2 %3 rows apart, not %4")
+                      .arg(a.mark)
+                      .arg(b.mark)
+                      .arg(got)
+                      .arg(want);
+    }
+    // The image runs from the first view to the last: the last line wholly in the last view is
+    // in it.
+    int lastShown = -1;
+    for (const auto& [mark, top] : tops)
+      if (top >= endScroll && top + 24 <= endScroll + selected.height()) lastShown = mark;
+    if (runs.isEmpty() || runs.last().mark < lastShown)
+      faults << QStringLiteral("ends at line %1, the last view shows line %2")
+                    .arg(runs.isEmpty() ? -1 : runs.last().mark)
+                    .arg(lastShown);
+    const Verdict verdict = faults.isEmpty() ? (told ? Verdict::FalseAlarm : Verdict::Whole)
+                            : told           ? Verdict::Told
+                                             : Verdict::Silent;
+    m_summary << QStringLiteral("%1: %2 (%3×%4 px, lines %5 to %6, wheel %7 of %8 notches seen)%9")
+                     .arg(QString::fromLatin1(QTest::currentDataTag()), verdictName(verdict))
+                     .arg(image.width())
+                     .arg(image.height())
+                     .arg(runs.isEmpty() ? -1 : runs.first().mark)
+                     .arg(runs.isEmpty() ? -1 : runs.last().mark)
+                     .arg(notchesSeen)
+                     .arg(notchesSent)
+                     .arg(faults.isEmpty()
+                              ? QString()
+                              : QStringLiteral("; ") + faults.join(QStringLiteral("; ")));
+    const QString shots = qEnvironmentVariable("DRAVIK_REALSCROLL_SHOTS");
+    if (!shots.isEmpty())
+      image.save(shots + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) +
+                 QStringLiteral(".png"));
+    // Known open, the placement's to mend: frames a fling leaves without a shared row, and
+    // frames of bursts over the browser's repeated tables and banners, are at times joined where
+    // they do not belong, lines missing and nothing said. Said here as what it is, so that the
+    // other patterns keep guarding what works, and a mend shows as the silence gone.
+    const bool knownOpen =
+        pattern == QLatin1String("fling") ||
+        (pattern == QLatin1String("bursts") && view == QLatin1String("browser"));
+    if (verdict == Verdict::Silent && knownOpen)
+      QEXPECT_FAIL("", "frames joined at a wrong place without a notice", Abort);
+    QVERIFY2(verdict != Verdict::Silent, qPrintable(m_summary.last()));
+  }
+};
+
+int main(int argc, char** argv)
+{
+  const QStringList args = [&] {
+    QStringList out;
+    for (int i = 1; i < argc; ++i) out << QString::fromLocal8Bit(argv[i]);
+    return out;
+  }();
+  if (args.value(0) == QLatin1String("--view")) {
+    QApplication app(argc, argv);
+    return runView(args.mid(1));
+  }
+  QApplication app(argc, argv);
+  TstRealScroll test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_realscroll_x11.moc"
