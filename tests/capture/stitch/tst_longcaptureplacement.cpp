@@ -70,7 +70,8 @@ int drawTable(QPainter& p, QRandomGenerator& rng, const QString& family, int wid
   QFont font(family);
   font.setPixelSize(13);
   p.setFont(font);
-  for (int r = 0; r <= rows; ++r) p.fillRect(QRect(left, top + 28 * r, right - left, 1), QColor(120, 120, 120));
+  for (int r = 0; r <= rows; ++r)
+    p.fillRect(QRect(left, top + 28 * r, right - left, 1), QColor(120, 120, 120));
   for (int c = 0; c <= columns; ++c)
     p.fillRect(QRect(left + (right - left - 1) * c / columns, top, 1, 28 * rows + 1),
                QColor(120, 120, 120));
