@@ -286,8 +286,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     const bool thumbBefore = s.thumb.x >= 0;
     const ThumbPlace thumbNow = thumbBefore ? s.thumb.readOn(rgba) : ThumbPlace();
     const int thumbMoved = boundStepsByThumb(thumbNow);
-    const int paceBefore =
-        s.stitchMatcher.search.paceSteady() ? s.stitchMatcher.search.lastStep : 0;
+    const int paceBefore = steadyStep();
     const bool thumbTold = s.stitchMatcher.toldStepLo != INT_MIN;
     FrameMatch match;
     s.stitchMatcher.matchFrame(match, rgba.constBits());

@@ -4,6 +4,7 @@
 // nothing: a blank view that repeats while no notch was turned is a view at rest.
 
 #include "capture/stitch/longcapturestitcher.h"
+#include "scrollbars.h"
 #include "textpages.h"
 
 #include <QPainter>
@@ -152,6 +153,8 @@ class TestLongCapturePlacement : public QObject {
   void theOnlyPlacementTheInkAllowsHolds();
   void aBlankViewWithoutNotchesIsAtRest_data();
   void aBlankViewWithoutNotchesIsAtRest();
+  void burstsOfNotchesBesideAScrollBar_data();
+  void burstsOfNotchesBesideAScrollBar();
 
  private:
   QString m_sans;
@@ -304,6 +307,73 @@ void TestLongCapturePlacement::aBlankViewWithoutNotchesIsAtRest()
                                      .arg(rows)
                                      .arg(wrong)));
   QVERIFY(!stitcher.incomplete());
+}
+
+void TestLongCapturePlacement::burstsOfNotchesBesideAScrollBar_data()
+{
+  QTest::addColumn<bool>("wheelKnown");
+  QTest::addColumn<quint32>("seed");
+  for (quint32 seed = 1; seed <= 5; ++seed) {
+    QTest::newRow(qPrintable(QStringLiteral("wheel watched, seed %1").arg(seed))) << true << seed;
+    QTest::newRow(qPrintable(QStringLiteral("wheel not watched, seed %1").arg(seed)))
+        << false << seed;
+  }
+}
+
+// A sparse page, four numbered lines 20 rows apart and 300-600 blank rows after them, seen
+// through a view with its scroll bar at the right; bursts of 3-5 notches of 50 rows, the capture
+// grabbing during a burst and while the wheel rests after it. Every frame lies where the page
+// was, or the capture says it may be incomplete: no line goes missing unsaid.
+void TestLongCapturePlacement::burstsOfNotchesBesideAScrollBar()
+{
+  QFETCH(bool, wheelKnown);
+  QFETCH(quint32, seed);
+  const QSize view(893, 600);
+  QRandomGenerator rng(seed * 101u);
+  QList<int> scrolls = {0};
+  QList<int> notches = {0};
+  for (int burst = 0; burst < 15; ++burst) {
+    int left = 3 + int(rng.bounded(3));
+    while (left > 0) {
+      const int n = std::min(left, 1 + int(rng.bounded(2)));
+      scrolls << scrolls.last() + 50 * n;
+      notches << n;
+      left -= n;
+    }
+    for (int rest = 1 + int(rng.bounded(5)); rest > 0; --rest) {
+      scrolls << scrolls.last();
+      notches << 0;
+    }
+  }
+  const int height = scrolls.last() + view.height() + 8;
+  QImage page(view.width(), height, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  {
+    QPainter p(&page);
+    p.setPen(QColor(30, 30, 30));
+    QFont font(m_sans);
+    font.setPixelSize(12);
+    p.setFont(font);
+    int n = 0;
+    for (int y = 30; y < height - 40;) {
+      for (int i = 0; i < 4 && y < height - 40; ++i, y += 20)
+        p.drawText(12, y,
+                   QStringLiteral("%1 the quick brown fox").arg(++n, 4, 10, QLatin1Char('0')));
+      y += bounded(rng, {300, 600});
+    }
+  }
+  const ScrollBarLook look = ScrollBarLook::Track;
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(viewWithScrollBar(page, 0, view.width(), view.height(), look, true),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(
+        viewWithScrollBar(page, scrolls[i], view.width(), view.height(), look, false),
+        LongCaptureStitcher::WheelSince{wheelKnown, notches[i], 0});
+  if (stitcher.incomplete()) return;
+  const QString faults = misplaced(stitcher, scrolls);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults));
+  QCOMPARE(stitcher.compose().height(), scrolls.last() + view.height());
 }
 
 QTEST_MAIN(TestLongCapturePlacement)
