@@ -20,8 +20,8 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -93,13 +93,13 @@ void printTable(const char* title, const std::vector<SweepCase>& cases,
   for (int k = 0; k < kScrollKinds; ++k)
     printRow(QStringLiteral("scroll: ") + scrollName(ScrollKind(k)), byScroll[size_t(k)]);
   printRow(QStringLiteral("all"), total);
-  std::printf("  whole on %d of %d pages whose frames share rows (%.1f %%); called incomplete on "
-              "%d of %d whole pages (%.1f %%); silent losses %d, silent doublings %d\n",
-              total.wholeJoinable, total.joinable,
-              total.joinable ? 100.0 * total.wholeJoinable / total.joinable : 0.0,
-              total.falseIncomplete, total.whole,
-              total.whole ? 100.0 * total.falseIncomplete / total.whole : 0.0, total.silentLoss,
-              total.silentDoubling);
+  std::printf(
+      "  whole on %d of %d pages whose frames share rows (%.1f %%); called incomplete on "
+      "%d of %d whole pages (%.1f %%); silent losses %d, silent doublings %d\n",
+      total.wholeJoinable, total.joinable,
+      total.joinable ? 100.0 * total.wholeJoinable / total.joinable : 0.0, total.falseIncomplete,
+      total.whole, total.whole ? 100.0 * total.falseIncomplete / total.whole : 0.0,
+      total.silentLoss, total.silentDoubling);
 }
 
 void printPage(const SweepCase& c, const Verdict& v, const char* wheel)
@@ -147,17 +147,19 @@ int main(int argc, char** argv)
   const bool verbose = qEnvironmentVariableIsSet("SWEEP_VERBOSE");
   const QByteArray only = qgetenv("SWEEP_ONLY");
   const QString saveTo = QString::fromLocal8Bit(qgetenv("SWEEP_SAVE"));
-  if (verbose && (counted(first) || counted(last) || (first < kCountedFirst && last > kCountedLast)))
+  if (verbose &&
+      (counted(first) || counted(last) || (first < kCountedFirst && last > kCountedLast)))
     std::printf("(seeds %u to %u are counted only: no page of theirs is printed)\n", kCountedFirst,
                 kCountedLast);
 
-  std::printf("joinable: every frame shares %d rows or more with the views before it; whole: the "
-              "image is the page's rows the views showed, pixel for pixel; (join): of those "
-              "joinable; told: not whole and said to be incomplete; sil.loss / sil.doubl: rows "
-              "lost / rows twice or foreign, said complete; false inc.: whole yet said "
-              "incomplete; whole,off: whole with a frame logged more than a row from its place; "
-              "cols cut: columns of the page beside the bar left out\n",
-              kSharedRows);
+  std::printf(
+      "joinable: every frame shares %d rows or more with the views before it; whole: the "
+      "image is the page's rows the views showed, pixel for pixel; (join): of those "
+      "joinable; told: not whole and said to be incomplete; sil.loss / sil.doubl: rows "
+      "lost / rows twice or foreign, said complete; false inc.: whole yet said "
+      "incomplete; whole,off: whole with a frame logged more than a row from its place; "
+      "cols cut: columns of the page beside the bar left out\n",
+      kSharedRows);
   std::vector<quint32> seeds;
   for (quint32 s = first; s <= last && s >= first; ++s) seeds.push_back(s);
   std::vector<SweepCase> cases(seeds.size());
@@ -184,7 +186,8 @@ int main(int argc, char** argv)
           hi = std::max(hi, f.offset + cases[i].page.view.height());
         }
         const QString stem = QStringLiteral("%1/seed%2").arg(saveTo).arg(seeds[i]);
-        cases[i].page.image.copy(0, lo, cases[i].page.view.width(), hi - lo)
+        cases[i]
+            .page.image.copy(0, lo, cases[i].page.view.width(), hi - lo)
             .save(stem + QStringLiteral("-page.png"));
         composed.save(stem + QStringLiteral("-stitched.png"));
       }
@@ -212,12 +215,12 @@ int main(int argc, char** argv)
         printPage(cases[i], without[i], "unknown");
     }
   }
-  const QByteArray range = QStringLiteral("seeds %1 to %2%3")
-                               .arg(first)
-                               .arg(last)
-                               .arg(counted(first) && counted(last) ? QStringLiteral(" (counted)")
-                                                                    : QString())
-                               .toUtf8();
+  const QByteArray range =
+      QStringLiteral("seeds %1 to %2%3")
+          .arg(first)
+          .arg(last)
+          .arg(counted(first) && counted(last) ? QStringLiteral(" (counted)") : QString())
+          .toUtf8();
   if (wheel)
     printTable(QByteArray(range + ", the wheel's notches known beside each frame:").constData(),
                kept, keptWith);

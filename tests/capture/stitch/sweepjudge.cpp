@@ -48,8 +48,9 @@ QString outcomeName(Outcome outcome)
 QString Verdict::describe() const
 {
   QString text =
-      QStringLiteral("%1%2: image %3 rows for a span of %4, %5 rows lost, %6 extra; %7 of %8 "
-                     "frames off, %9 left out")
+      QStringLiteral(
+          "%1%2: image %3 rows for a span of %4, %5 rows lost, %6 extra; %7 of %8 "
+          "frames off, %9 left out")
           .arg(outcomeName(outcome), calledIncomplete ? QStringLiteral(" (said incomplete)")
                                                       : QStringLiteral(" (said complete)"))
           .arg(imageRows)

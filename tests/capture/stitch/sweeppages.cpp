@@ -63,10 +63,17 @@ struct Theme {
 Theme theme(bool dark, QRandomGenerator& rng)
 {
   if (dark)
-    return {rng.bounded(2) ? QColor(30, 30, 30) : QColor(18, 20, 26), QColor(222, 222, 222),
-            QColor(150, 150, 160), QColor(90, 160, 250), QColor(70, 70, 78), QColor(44, 46, 52)};
-  return {rng.bounded(2) ? QColor(255, 255, 255) : QColor(247, 247, 244), QColor(30, 30, 30),
-          QColor(110, 110, 120), QColor(30, 100, 200), QColor(205, 205, 210),
+    return {rng.bounded(2) ? QColor(30, 30, 30) : QColor(18, 20, 26),
+            QColor(222, 222, 222),
+            QColor(150, 150, 160),
+            QColor(90, 160, 250),
+            QColor(70, 70, 78),
+            QColor(44, 46, 52)};
+  return {rng.bounded(2) ? QColor(255, 255, 255) : QColor(247, 247, 244),
+          QColor(30, 30, 30),
+          QColor(110, 110, 120),
+          QColor(30, 100, 200),
+          QColor(205, 205, 210),
           QColor(238, 240, 244)};
 }
 
@@ -111,8 +118,8 @@ int prose(Painting& d, int top)
 
 int code(Painting& d, int top)
 {
-  static const std::array<const char*, 10> keywords = {
-      "return", "if", "for", "const", "auto", "while", "int", "else", "struct", "void"};
+  static const std::array<const char*, 10> keywords = {"return", "if",  "for",  "const",  "auto",
+                                                       "while",  "int", "else", "struct", "void"};
   const QFont font = pixelFont(d.fonts.mono, bounded(d.rng, {12, 14}));
   const QFontMetrics metrics(font);
   const int pitch = metrics.lineSpacing() + int(d.rng.bounded(4));
@@ -128,7 +135,8 @@ int code(Painting& d, int top)
     // Blank lines and closing braces make rows that recur down the listing.
     if (d.rng.bounded(7) == 0) continue;
     depth = std::clamp(depth + int(d.rng.bounded(3)) - 1, 0, 4);
-    int x = 18 + metrics.horizontalAdvance(QStringLiteral("00000 ")) + depth * 4 * metrics.horizontalAdvance(QLatin1Char(' '));
+    int x = 18 + metrics.horizontalAdvance(QStringLiteral("00000 ")) +
+            depth * 4 * metrics.horizontalAdvance(QLatin1Char(' '));
     if (d.rng.bounded(6) == 0) {
       d.p.setPen(d.colours.text);
       d.p.drawText(x, baseline, QStringLiteral("}"));
@@ -137,8 +145,10 @@ int code(Painting& d, int top)
     const int tokens = bounded(d.rng, {1, 6});
     for (int t = 0; t < tokens && x < d.width - 40; ++t) {
       const bool keyword = d.rng.bounded(3) == 0;
-      const QString token = keyword ? QString::fromLatin1(keywords[d.rng.bounded(int(keywords.size()))])
-                                    : word(d.rng, 1, 10) + (d.rng.bounded(3) == 0 ? QStringLiteral("();") : QString());
+      const QString token =
+          keyword
+              ? QString::fromLatin1(keywords[d.rng.bounded(int(keywords.size()))])
+              : word(d.rng, 1, 10) + (d.rng.bounded(3) == 0 ? QStringLiteral("();") : QString());
       d.p.setPen(keyword ? d.colours.accent : d.colours.text);
       d.p.drawText(x, baseline, token);
       x += metrics.horizontalAdvance(token + QLatin1Char(' '));
@@ -172,10 +182,10 @@ int table(Painting& d, int top)
     d.p.setPen(r == 0 ? d.colours.text : d.colours.text);
     d.p.setFont(r == 0 ? pixelFont(d.fonts.bold, 13) : font);
     for (int c = 0; c < columns; ++c) {
-      const QString text = r == 0 ? word(d.rng, 3, 8)
-                           : alike ? same[c]
-                                   : (c == 0 ? word(d.rng, 2, 9)
-                                             : QString::number(d.rng.bounded(100000)));
+      const QString text =
+          r == 0  ? word(d.rng, 3, 8)
+          : alike ? same[c]
+                  : (c == 0 ? word(d.rng, 2, 9) : QString::number(d.rng.bounded(100000)));
       d.p.drawText(left + c * cell + 6, y + (pitch + metrics.ascent() - metrics.descent()) / 2,
                    metrics.elidedText(text, Qt::ElideRight, cell - 10));
     }
@@ -280,7 +290,8 @@ int cards(Painting& d, int top)
 int sparse(Painting& d, int top)
 {
   d.p.setPen(d.colours.text);
-  const int y = drawLines(d.p, d.rng, d.fonts.sans, d.width, top, bounded(d.rng, {1, 2}), {12, 15});
+  const int y =
+      drawLines(d.p, d.rng, d.fonts.sans, d.width, top, bounded(d.rng, {1, 2}), {12, 15});
   return y + bounded(d.rng, {200, 950});
 }
 
@@ -298,7 +309,7 @@ int banners(Painting& d, int top)
 }
 
 using Block = int (*)(Painting&, int);
-constexpr std::array<Block, kContentKinds - 1> kBlocks = {prose, code, table,  chart,
+constexpr std::array<Block, kContentKinds - 1> kBlocks = {prose,   code,  table,  chart,
                                                           picture, cards, sparse, banners};
 
 }  // namespace

@@ -53,10 +53,10 @@ void TestLongCaptureSweep::check(quint32 seed, bool withWheel)
 {
   const SweepCase sweepCase = makeSweepCase(m_fonts, seed);
   const Verdict verdict = runSweepCase(sweepCase, withWheel);
-  QString message = QStringLiteral("%1, wheel %2: %3")
-                        .arg(sweepCase.name(),
-                             withWheel ? QStringLiteral("known") : QStringLiteral("unknown"),
-                             verdict.describe());
+  QString message =
+      QStringLiteral("%1, wheel %2: %3")
+          .arg(sweepCase.name(), withWheel ? QStringLiteral("known") : QStringLiteral("unknown"),
+               verdict.describe());
   for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
   QVERIFY2(verdict.outcome == Outcome::Whole || verdict.outcome == Outcome::Told,
            qPrintable(message));
