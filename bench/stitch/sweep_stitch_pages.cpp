@@ -6,11 +6,12 @@
 //
 //   sweep_stitch_pages [first [last]] [--no-wheel | --both] [--threads N]
 //
-// The seeds 100000 to 101999 are the counted range: for them only figures are printed, never a
-// page, so that what is tuned on other seeds is measured on pages nobody looked at. Elsewhere
-// SWEEP_VERBOSE=1 prints every page that is not whole with its frames, and SWEEP_ONLY=<text>
-// keeps the pages whose name holds the text; SWEEP_SAVE=<folder> writes each such page's rows the
-// views showed and the stitched image there as PNG files.
+// The seeds 100000 to 101999 (the default) are the counted range, run whole or not at all: for
+// them only figures are printed, never a page, so that what is tuned on other seeds is measured
+// on pages nobody looked at. Elsewhere SWEEP_VERBOSE=1 prints every page that is not whole (or is
+// said to be incomplete) with its frames, SWEEP_ONLY=<text> keeps the pages whose name holds the
+// text, and SWEEP_SAVE=<folder> writes each page's rows the views showed and the stitched image
+// there as PNG files. The seed sets the kinds: content seed % 9, scrolling seed % 8.
 
 #include "sweepjudge.h"
 
@@ -147,8 +148,16 @@ int main(int argc, char** argv)
   const bool verbose = qEnvironmentVariableIsSet("SWEEP_VERBOSE");
   const QByteArray only = qgetenv("SWEEP_ONLY");
   const QString saveTo = QString::fromLocal8Bit(qgetenv("SWEEP_SAVE"));
-  if (verbose &&
-      (counted(first) || counted(last) || (first < kCountedFirst && last > kCountedLast)))
+  // The counted range is run whole or not at all: the figures of a few of its pages, or of the
+  // pages a name picks, would tell those pages apart.
+  const bool touchesCounted = first <= kCountedLast && last >= kCountedFirst;
+  if (touchesCounted && (first > kCountedFirst || last < kCountedLast || !only.isEmpty())) {
+    std::fprintf(stderr,
+                 "seeds %u to %u are counted only: run them all, without SWEEP_ONLY, or none\n",
+                 kCountedFirst, kCountedLast);
+    return 2;
+  }
+  if (verbose && touchesCounted)
     std::printf("(seeds %u to %u are counted only: no page of theirs is printed)\n", kCountedFirst,
                 kCountedLast);
 
@@ -167,6 +176,7 @@ int main(int argc, char** argv)
   std::vector<Verdict> without(seeds.size());
   std::vector<char> keep(seeds.size(), 1);
   std::atomic<size_t> next{0};
+  std::atomic<size_t> finished{0};
   QElapsedTimer clock;
   clock.start();
   auto work = [&] {
@@ -195,6 +205,9 @@ int main(int argc, char** argv)
       // Frames and pages are large; only the kinds are kept for the tally.
       cases[i].page.image = QImage();
       cases[i].run.frames.clear();
+      if (const size_t done = ++finished; done % 100 == 0)
+        std::fprintf(stderr, "%zu of %zu pages, %.0f s\n", done, seeds.size(),
+                     clock.elapsed() / 1000.0);
     }
   };
   std::vector<std::thread> pool;
