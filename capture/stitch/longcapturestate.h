@@ -139,6 +139,9 @@ struct LongCaptureStitcher::State {
   // the log entry of the first.
   int blankRepeats = 0;
   int firstRepeatEntry = 0;
+  // Rows of the page one notch of the wheel moved it by, as the last step placed on content
+  // measured; 0 while none did.
+  double rowsPerNotch = 0.0;
   // Frames placed by the motion alone since the matcher was kept as it stood before the first
   // of them, with what the stitcher held then. See followMotionChain().
   struct MotionChain {

@@ -219,13 +219,12 @@ bool LongCaptureStitcher::withinLimit(bool* byHeight) const
   return !*byHeight && s.collectedBytes + frames * frameBytes <= m_memoryLimit;
 }
 
-void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
+void LongCaptureStitcher::addFrame(const QImage& frame)
 {
-  Q_UNUSED(wheel);
-  addFrame(frame);
+  addFrame(frame, WheelSince());
 }
 
-void LongCaptureStitcher::addFrame(const QImage& frame)
+void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
 {
   State& s = *m_state;
   if (!s.started || s.problem != Problem::None || frame.isNull()) return;
@@ -242,17 +241,29 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     return;
   }
   // The pump grabs on while the user reads: a frame that repeats the last one adds nothing
-  // and is not worth matching. A blank view that repeats while the page scrolled steadily is
-  // the exception: it may as well have moved on over more blank rows, which the next frame
-  // with content tells.
-  if (sameRegion(frame, s.lastFrame, s.regionDevice)) {
+  // and is not worth matching. A blank view that repeats while the page scrolled is the
+  // exception: it may as well have moved on over more blank rows, which the next frame with
+  // content tells, or the notches turned since say. With no notch turned since the frame
+  // before, the view rested: the grabs come faster than the wheel's notches.
+  const int notches = wheel.known ? wheel.down - wheel.up : 0;
+  const bool sameView = sameRegion(frame, s.lastFrame, s.regionDevice);
+  if (sameView && notches != 0 && s.rowsPerNotch > 0.0 && s.lastMatched &&
+      !s.stitchMatcher.holding && s.stitchMatcher.signatureBlank()) {
+    // Notches turned over a blank view: the page moved over blank rows by what they measure,
+    // and the frame is placed there as one whose overlap carries nothing is placed at the pace.
+    const double rows = notches * s.rowsPerNotch;
+    s.stitchMatcher.search.lastStep = int(std::lround(rows));
+    s.stitchMatcher.search.lastFineStep = rows;
+    s.stitchMatcher.search.hasStep = true;
+  } else if (sameView) {
     FrameLogEntry entry;
     entry.frameMatched = s.lastMatched;
     entry.offset = s.placements.lastPlacedOffset;
     entry.heightAfter = s.stitchMatcher.canvas.rows;
     s.frameEntries.append(entry);
     s.chain = State::MotionChain();
-    if (s.lastMatched && !s.stitchMatcher.holding && steadyStep() != 0 &&
+    const bool atRest = wheel.known && wheel.down == 0 && wheel.up == 0;
+    if (s.lastMatched && !s.stitchMatcher.holding && !atRest && steadyStep() != 0 &&
         s.stitchMatcher.signatureBlank()) {
       if (s.blankRepeats == 0) s.firstRepeatEntry = int(s.frameEntries.size()) - 1;
       ++s.blankRepeats;
@@ -294,7 +305,8 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     const bool thumbBefore = s.thumb.x >= 0;
     const ThumbPlace thumbNow = thumbBefore ? s.thumb.readOn(rgba) : ThumbPlace();
     const int thumbMoved = boundStepsByThumb(thumbNow);
-    const int paceBefore = steadyStep();
+    const int paceBefore =
+        s.stitchMatcher.search.paceSteady() ? s.stitchMatcher.search.lastStep : 0;
     const bool thumbTold = s.stitchMatcher.toldStepLo != INT_MIN;
     FrameMatch match;
     s.stitchMatcher.matchFrame(match, rgba.constBits());
@@ -337,6 +349,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame)
     if (s.thumb.x >= 0)
       followThumb(thumbBefore ? thumbNow : s.thumb.readOn(rgba), learn,
                   match.offset - offsetBefore);
+    if (learn) learnNotch(wheel, match.offset - offsetBefore);
   } catch (const std::bad_alloc&) {
     setProblem(Problem::OutOfMemory);
   }
@@ -528,6 +541,14 @@ bool LongCaptureStitcher::returnBeforeGap(const QImage& frame, const QImage& rgb
   s.beforeGap = State::BeforeGap();
   takeMatch(match, frame, rgba, last);
   return true;
+}
+
+void LongCaptureStitcher::learnNotch(const WheelSince& wheel, int step)
+{
+  State& s = *m_state;
+  const int notches = wheel.down - wheel.up;
+  if (!wheel.known || notches == 0 || step == 0 || (step > 0) != (notches > 0)) return;
+  s.rowsPerNotch = double(step) / double(notches);
 }
 
 int LongCaptureStitcher::steadyStep() const

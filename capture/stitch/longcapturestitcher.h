@@ -204,6 +204,8 @@ class LongCaptureStitcher {
   int stepFromPrevious() const;
   // The step of a steady scroll over the last frames placed, 0 when not scrolling steadily.
   int steadyStep() const;
+  // Learns the rows a notch of the wheel moves the page by from a step placed on content.
+  void learnNotch(const WheelSince& wheel, int step);
 
   std::unique_ptr<State> m_state;
   qint64 m_memoryLimit = kDefaultMemoryLimit;

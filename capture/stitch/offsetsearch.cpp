@@ -18,6 +18,7 @@ void OffsetSearch::reset()
   projBase = projEnd = groupCount = 0;
   lastStep = 0;
   hasStep = false;
+  steadySteps = 0;
   lastFineStep = lastSubRow = 0.0;
   unconfirmedLo = unconfirmedHi = 0;
   groupWidth = 1;
@@ -374,10 +375,8 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
     // found: kept at the old pace, the next frames (blank overlaps at a new steady speed) would
     // be looked for where the page no longer is.
     const int step = estimate.offset - predicted;
-    if (step != 0 && atMotion.informative > 0 && (failures == 0 || !hasStep)) {
-      lastStep = step;
-      hasStep = true;
-    }
+    if (step != 0 && atMotion.informative > 0 && (failures == 0 || !hasStep))
+      noteBelievedStep(step);
     noteStep(estimate, predicted, failures > 0);
     estimate.found = true;
     return estimate;
@@ -474,8 +473,7 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
   // An exact fit of a pattern that repeats down the page (a striped banner met again after a
   // jump past the view) is no such move: it must fit there and nowhere near.
   if (!stepPlausible(estimate.offset, predicted) &&
-      !(overlapFitsExactly(frame, canvas, estimate.offset) &&
-        fitsDistinctly(frame, canvas, estimate.offset)))
+      !farStepStands(frame, canvas, estimate.offset))
     estimate.plausible = false;
   bool exactFit = false;
   bool blankOverlap = false;
@@ -601,10 +599,7 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
   // open over the view) spans several frames' motion, or none if the user paused: it says
   // nothing of the speed, and over repeated rows the next frame would be put that far on.
   const int step = estimate.offset - predicted;
-  if (step != 0 && estimate.plausible && (failures == 0 || !hasStep)) {
-    lastStep = step;
-    hasStep = true;
-  }
+  if (step != 0 && estimate.plausible && (failures == 0 || !hasStep)) noteBelievedStep(step);
 
   measureSubRow(frame, canvas, estimate);
   // Most rows equal to the canvas at whole rows: the page moved by whole rows and the rest

@@ -4,6 +4,7 @@
 #include "capture/stitch/stitchcanvas.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -99,6 +100,10 @@ struct OffsetSearch {
   int groupCount = 0;
   int lastStep = 0;
   bool hasStep = false;
+  // How many believed steps in a row came within a row of the one before: the pace is steady
+  // once three did (a slow hand's uneven steps meet one alike now and then), and a step far
+  // from a steady pace goes against what the motion showed.
+  int steadySteps = 0;
   // The last believed step and the last frame's shift with their fractions: a steady smooth
   // scroll over blank rows is followed between whole rows.
   double lastFineStep = 0.0;
@@ -132,15 +137,25 @@ struct OffsetSearch {
     bool hasStep = false;
     double lastFineStep = 0.0;
     double lastSubRow = 0.0;
+    int steadySteps = 0;
   };
-  Motion motion() const { return {lastStep, hasStep, lastFineStep, lastSubRow}; }
+  Motion motion() const { return {lastStep, hasStep, lastFineStep, lastSubRow, steadySteps}; }
   void setMotion(const Motion& m)
   {
     lastStep = m.lastStep;
     hasStep = m.hasStep;
     lastFineStep = m.lastFineStep;
     lastSubRow = m.lastSubRow;
+    steadySteps = m.steadySteps;
   }
+  // Takes step as the scroll's latest.
+  void noteBelievedStep(int step)
+  {
+    steadySteps = hasStep && std::abs(step - lastStep) <= 1 ? steadySteps + 1 : 0;
+    lastStep = step;
+    hasStep = true;
+  }
+  bool paceSteady() const { return hasStep && steadySteps >= 3; }
 
   struct Window {
     int lo = 0;
@@ -151,13 +166,34 @@ struct OffsetSearch {
   bool stepPlausible(int offset, int predicted) const;
   // Whether the frame's overlap at offset fits there and nowhere near it: a pattern that
   // repeats down the page (a striped banner, ruled rows) fits a stripe further as well, and
-  // says only that the frame lies somewhere on it.
+  // says only that the frame lies somewhere on it. A rival is a placement whose rows that carry
+  // ink equal the canvas's as the placement's do; after a steady pace, which the far step goes
+  // against, one where half of them do is rival enough (see paceSteady).
   bool fitsDistinctly(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
   // A placement far beyond the steps so far stands only where it fits distinctly.
   bool stepBelievable(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                       int predicted)
   {
     return stepPlausible(offset, predicted) || fitsDistinctly(frame, canvas, offset);
+  }
+  // Whether every row of the overlap at offset that carries ink, on the frame or on the canvas,
+  // equals the row it lies over at whole rows (but for the few a moving part spoils), and some
+  // do: evidence for the placement that needs no motion to back it.
+  bool inkFits(const FrameSignature& frame, const StitchCanvas& canvas, int offset)
+  {
+    const OverlapVerdict verdict = judgeOverlap(frame, canvas, offset, true);
+    return verdict.informative > 0 && verdict.fitsExactly();
+  }
+  // Whether a placement far from the motion so far stands on the overlap alone. After steps
+  // that varied, nothing in the motion goes against a flick: the one placement the ink allows
+  // holds. After a steady pace the step goes against the motion, and a jump past the view onto
+  // rows the page repeats (a banner) shows the same pixels as a flick: the overlap must carry
+  // texture enough to say where it is, fit exactly, and fit nowhere near as well.
+  bool farStepStands(const FrameSignature& frame, const StitchCanvas& canvas, int offset)
+  {
+    const bool fits = paceSteady() ? overlapFitsExactly(frame, canvas, offset)
+                                   : inkFits(frame, canvas, offset);
+    return fits && fitsDistinctly(frame, canvas, offset);
   }
   OffsetEstimate findOffset(const FrameSignature& frame, const StitchCanvas& canvas, int predicted,
                             int failures);

@@ -417,7 +417,10 @@ bool OffsetSearch::fitsDistinctly(const FrameSignature& frame, const StitchCanva
       ++informative;
       agreeing += equal ? 1 : 0;
     }
-    if (informative >= kMinVotingRows && agreeing * 2 >= informative) return false;
+    const int misfits = informative - agreeing;
+    const bool rival = paceSteady() ? agreeing * 2 >= informative
+                                    : misfits * kExactMisfitShare <= informative;
+    if (informative >= kMinVotingRows && rival) return false;
   }
   return true;
 }

@@ -335,10 +335,7 @@ bool OffsetSearch::agreesWithMotion(const FrameSignature& frame, const StitchCan
 void OffsetSearch::notePlacement(const OffsetEstimate& estimate, int predicted, bool acrossRefused)
 {
   const int step = estimate.offset - predicted;
-  if (step != 0 && (!acrossRefused || !hasStep)) {
-    lastStep = step;
-    hasStep = true;
-  }
+  if (step != 0 && (!acrossRefused || !hasStep)) noteBelievedStep(step);
   noteStep(estimate, predicted, acrossRefused);
 }
 
@@ -360,10 +357,7 @@ OffsetEstimate OffsetSearch::placeConfirmed(const FrameSignature& frame,
     const OverlapVerdict whole = judgeOverlap(frame, canvas, estimate.offset);
     if (whole.strictMisfits * 2 > whole.informative) refineByOverlap(frame, canvas, estimate);
   }
-  if (estimate.offset != predicted) {
-    lastStep = estimate.offset - predicted;
-    hasStep = true;
-  }
+  if (estimate.offset != predicted) noteBelievedStep(estimate.offset - predicted);
   noteStep(estimate, predicted, false);
   estimate.score = 0.0;
   estimate.found = true;

@@ -1,0 +1,273 @@
+// Where a frame lies when what it shows allows one placement only, however far from the pace the
+// steps so far set: sparse lines met after the pace changed, a flick onto a bordered table whose
+// rows look alike, slow steps broken by flicks. And what the wheel tells where the pixels say
+// nothing: a blank view that repeats while no notch was turned is a view at rest.
+
+#include "capture/stitch/longcapturestitcher.h"
+#include "textpages.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace dravik;
+using namespace dravik::testing;
+
+namespace {
+
+// Every frame placed within a row of where the page was; empty when all were.
+QString misplaced(const LongCaptureStitcher& stitcher, const QList<int>& scrolls)
+{
+  const auto log = stitcher.frameLog();
+  if (log.size() != scrolls.size() - 1)
+    return QStringLiteral("%1 frames logged for %2").arg(log.size()).arg(scrolls.size() - 1);
+  QString faults;
+  for (int i = 1; i < scrolls.size(); ++i) {
+    const auto& entry = log[i - 1];
+    if (!entry.frameMatched)
+      faults += QStringLiteral("frame %1 left out; ").arg(i);
+    else if (entry.afterGap)
+      faults += QStringLiteral("frame %1 below a gap; ").arg(i);
+    else if (std::abs(entry.offset - scrolls[i]) > 1)
+      faults += QStringLiteral("frame %1 placed at %2 for %3; ")
+                    .arg(i)
+                    .arg(entry.offset)
+                    .arg(scrolls[i]);
+  }
+  return faults;
+}
+
+// The first image row that is not the page's row, or -1 when the image is the page from its
+// top down to rows.
+int firstWrongRow(const QImage& image, const QImage& page, int rows)
+{
+  if (image.height() != rows) return std::min(image.height(), rows);
+  const QImage a = image.convertToFormat(QImage::Format_ARGB32);
+  const QImage b = page.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < rows; ++y)
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.width()) * 4) != 0) return y;
+  return -1;
+}
+
+// A paragraph of lines of random words, 20 rows a line.
+int drawProse(QPainter& p, QRandomGenerator& rng, const QString& family, int width, int top,
+              int lines)
+{
+  return drawLines(p, rng, family, width, top, lines, {13, 13});
+}
+
+// A bordered table: rows 28 apart between rulings of one grey, columns split by vertical
+// rulings, a short number in each cell. Every row of it crosses the rulings, and those alone
+// repeat from one table row to the next.
+int drawTable(QPainter& p, QRandomGenerator& rng, const QString& family, int width, int top,
+              int rows)
+{
+  const int left = 20;
+  const int right = width - 20;
+  const int columns = 4;
+  QFont font(family);
+  font.setPixelSize(13);
+  p.setFont(font);
+  for (int r = 0; r <= rows; ++r) p.fillRect(QRect(left, top + 28 * r, right - left, 1), QColor(120, 120, 120));
+  for (int c = 0; c <= columns; ++c)
+    p.fillRect(QRect(left + (right - left - 1) * c / columns, top, 1, 28 * rows + 1),
+               QColor(120, 120, 120));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c)
+      p.drawText(left + (right - left) * c / columns + 8, top + 28 * r + 19,
+                 QString::number(rng.bounded(100000)));
+  return top + 28 * rows + 1;
+}
+
+// A bar chart: bars of random heights standing on one axis.
+int drawChart(QPainter& p, QRandomGenerator& rng, int width, int top, int height)
+{
+  const int bars = 12;
+  const int slot = (width - 60) / bars;
+  for (int b = 0; b < bars; ++b) {
+    const int h = 20 + int(rng.bounded(quint32(height - 20)));
+    p.fillRect(QRect(40 + b * slot + 4, top + height - h, slot - 8, h),
+               QColor::fromHsv(int(rng.bounded(360)), 140, 200));
+  }
+  p.fillRect(QRect(30, top + height, width - 50, 2), QColor(40, 40, 40));
+  return top + height + 2;
+}
+
+// Prose, tables and bar charts in random order down to height, on white.
+QImage mixedPage(const QString& family, int width, int height, quint32 seed)
+{
+  QImage page(width, height, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  QPainter p(&page);
+  p.setPen(QColor(30, 30, 30));
+  QRandomGenerator rng(seed);
+  int y = 12;
+  while (y < height - 400) {
+    switch (rng.bounded(3)) {
+      case 0:
+        y = drawProse(p, rng, family, width, y, 4 + int(rng.bounded(8)));
+        break;
+      case 1:
+        y = drawTable(p, rng, family, width, y, 6 + int(rng.bounded(10)));
+        break;
+      default:
+        y = drawChart(p, rng, width, y, 120 + int(rng.bounded(140)));
+        break;
+    }
+    p.setPen(QColor(30, 30, 30));
+    y += 16 + int(rng.bounded(30));
+  }
+  return page;
+}
+
+}  // namespace
+
+class TestLongCapturePlacement : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void theOnlyPlacementTheInkAllowsHolds_data();
+  void theOnlyPlacementTheInkAllowsHolds();
+  void aBlankViewWithoutNotchesIsAtRest_data();
+  void aBlankViewWithoutNotchesIsAtRest();
+
+ private:
+  QString m_sans;
+};
+
+void TestLongCapturePlacement::initTestCase()
+{
+  m_sans = loadFontFamily(kSansFile);
+  QVERIFY2(!m_sans.isEmpty(), "DejaVu Sans is needed (Debian package fonts-dejavu-core)");
+}
+
+void TestLongCapturePlacement::theOnlyPlacementTheInkAllowsHolds_data()
+{
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<QList<int>>("steps");
+  QTest::addColumn<quint32>("seed");
+  // A flick after slow steps lands on a table whose rows, 28 apart, share their rulings: a
+  // table row further fits the rulings but not the numbers in the cells.
+  QTest::newRow("steps of 3 and 10, then a flick of 390 onto a table above a chart")
+      << QStringLiteral("table") << QSize(900, 718)
+      << QList<int>{3, 10, 3, 10, 3, 10, 390, 10, 3, 10, 390, 3, 10} << 11u;
+  // Slow steps then a flick, again and again, over prose, tables and charts: every frame shares
+  // rows with the one before, and its ink fits at its step and nowhere else. A hand's slow steps
+  // are uneven, each unlike the one before (steps alike are a steady pace, which a flick goes
+  // against, and a jump past the view onto rows the page repeats looks like one).
+  for (quint32 seed = 1; seed <= 4; ++seed) {
+    QRandomGenerator rng(seed * 31u);
+    QList<int> steps;
+    for (int flick = 0; flick < 5; ++flick) {
+      const int slow = 3 + int(rng.bounded(5));
+      for (int i = 0; i < slow; ++i) {
+        int step = 2 + int(rng.bounded(11));
+        while (!steps.isEmpty() && std::abs(step - steps.last()) <= 1)
+          step = 2 + int(rng.bounded(11));
+        steps << step;
+      }
+      steps << 300 + int(rng.bounded(151));
+    }
+    QTest::newRow(qPrintable(
+        QStringLiteral("slow steps of 2-12, flicks of 300-450, mixed page %1").arg(seed)))
+        << QStringLiteral("mixed") << QSize(960, 640) << steps << seed;
+  }
+}
+
+// Where the ink of the rows a frame shares with the image fits at one placement only, the frame
+// lies there, and the image is the page: nothing was left open, so nothing is called incomplete.
+void TestLongCapturePlacement::theOnlyPlacementTheInkAllowsHolds()
+{
+  QFETCH(QString, kind);
+  QFETCH(QSize, view);
+  QFETCH(QList<int>, steps);
+  QFETCH(quint32, seed);
+  QList<int> scrolls = {0};
+  for (int step : steps) scrolls << scrolls.last() + step;
+  const int height = scrolls.last() + view.height() + 8;
+  QImage page;
+  if (kind == QLatin1String("table")) {
+    page = QImage(view.width(), height, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    p.setPen(QColor(30, 30, 30));
+    QRandomGenerator rng(seed);
+    int y = drawProse(p, rng, m_sans, view.width(), 12, 30);
+    y = drawTable(p, rng, m_sans, view.width(), y + 20, 30);
+    y = drawChart(p, rng, view.width(), y + 20, 240);
+    drawProse(p, rng, m_sans, view.width(), y + 20, (height - y - 60) / 20);
+  } else {
+    page = mixedPage(m_sans, view.width(), height, seed);
+  }
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), view.height()),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
+  const QString faults = misplaced(stitcher, scrolls);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults));
+  const QImage image = stitcher.compose();
+  const int rows = scrolls.last() + view.height();
+  const int wrong = firstWrongRow(image, page, rows);
+  QVERIFY2(wrong < 0, qPrintable(QStringLiteral("image of %1 rows for %2, row %3 not the page's")
+                                     .arg(image.height())
+                                     .arg(rows)
+                                     .arg(wrong)));
+  QVERIFY(!stitcher.incomplete());
+}
+
+void TestLongCapturePlacement::aBlankViewWithoutNotchesIsAtRest_data()
+{
+  QTest::addColumn<QSize>("view");
+  QTest::addColumn<int>("notchRows");
+  QTest::addColumn<QList<int>>("notches");
+  // Notches turned between frames; 0 where the capture took a frame while the wheel rested. The
+  // grabs come faster than the notches, so blank views repeat while nothing moved.
+  QTest::newRow("854x300, single notches of 50 rows with rests between")
+      << QSize(854, 300) << 50
+      << QList<int>{1, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0,
+                    0, 1, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 0, 1, 0, 1, 1, 0,
+                    0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 1, 0};
+  QTest::newRow("854x600, single notches of 50 rows with rests between")
+      << QSize(854, 600) << 50
+      << QList<int>{1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 1,
+                    1, 1, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1,
+                    0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 1, 1};
+}
+
+// A sparse page scrolled by single notches, the capture grabbing between them as well: a frame
+// that repeats a blank view with no notch turned since shows the view at rest, and the image is
+// the page, blank stretches their true length.
+void TestLongCapturePlacement::aBlankViewWithoutNotchesIsAtRest()
+{
+  QFETCH(QSize, view);
+  QFETCH(int, notchRows);
+  QFETCH(QList<int>, notches);
+  QList<int> scrolls = {0};
+  for (int n : notches) scrolls << scrolls.last() + n * notchRows;
+  const QImage page = piecesOfText(m_sans, view.width(), scrolls.last() + view.height() + 8,
+                                   {1, 4}, {300, 600}, 4u);
+
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), view.height()),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()),
+                      LongCaptureStitcher::WheelSince{true, notches[i - 1], 0});
+  const QImage image = stitcher.compose();
+  const int rows = scrolls.last() + view.height();
+  const int wrong = firstWrongRow(image, page, rows);
+  QVERIFY2(wrong < 0, qPrintable(QStringLiteral("image of %1 rows for %2, row %3 not the page's")
+                                     .arg(image.height())
+                                     .arg(rows)
+                                     .arg(wrong)));
+  QVERIFY(!stitcher.incomplete());
+}
+
+QTEST_MAIN(TestLongCapturePlacement)
+#include "tst_longcaptureplacement.moc"
