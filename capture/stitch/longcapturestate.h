@@ -1,8 +1,10 @@
 #pragma once
 
-// What a long capture holds between frames, shared by the files of the stitcher: the matching
-// and the motion over blank rows in longcapturestitcher.cpp, the strips of colour pixels and
-// their composition in longcapturestrips.cpp.
+// What a long capture holds between frames, shared by the files of the stitcher: each frame's
+// matching in longcapturestitcher.cpp, the motion over blank rows in longcapturemotion.cpp,
+// frames that could not be joined and gaps in longcapturegaps.cpp, sticky footers and scroll
+// bars in longcapturebars.cpp, the strips of colour pixels and their composition in
+// longcapturestrips.cpp.
 
 #include "capture/stitch/longcapturestitcher.h"
 #include "capture/stitch/scrollbarcolumns.h"
@@ -18,6 +20,19 @@
 #include <vector>
 
 namespace dravik {
+
+struct FrameMatch;
+struct RowRun;
+
+// Height of the mark between stretches of the page that could not be joined, in logical pixels.
+constexpr int kGapMarkRows = 24;
+
+// Converts to packed RGBA8888; a null result for a non-null input means memory ran out. The
+// scratch image is reused from frame to frame.
+QImage toPackedRgba(const QImage& image, QImage& scratch, bool* outOfMemory);
+// The match of a frame that starts a stretch below a gap, keeping what the search made of it
+// when it could not be joined.
+FrameMatch matchBelowGap(const LongCaptureStitcher::FrameLogEntry& searched, const RowRun& run);
 
 struct LongCaptureStitcher::State {
   StitchMatcher stitchMatcher;

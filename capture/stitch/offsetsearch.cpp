@@ -332,7 +332,10 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
   // puts the frame is placed there, so that a document's empty stretches do not stop it.
   if (winner < 0) {
     int motion = predicted + (hasStep ? lastStep : 0);
-    OverlapVerdict atMotion = judgeOverlap(frame, canvas, motion);
+    // A thin line of text differs little on average from the blank rows it lies over: read
+    // loosely, the pace would be taken where the frame's line lies over blank canvas rows and
+    // the canvas's line over the frame's blank rows. Ink over blank refutes a placement.
+    OverlapVerdict atMotion = judgeOverlap(frame, canvas, motion, false, false, true);
     // Where the motion puts the frame, most rows may agree and still some disagree (list
     // entries alike but for a label): a placement that fits more closely wins.
     if (!atMotion.fitsExactly()) {

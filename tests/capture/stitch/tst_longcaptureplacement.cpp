@@ -70,7 +70,8 @@ int drawTable(QPainter& p, QRandomGenerator& rng, const QString& family, int wid
   QFont font(family);
   font.setPixelSize(13);
   p.setFont(font);
-  for (int r = 0; r <= rows; ++r) p.fillRect(QRect(left, top + 28 * r, right - left, 1), QColor(120, 120, 120));
+  for (int r = 0; r <= rows; ++r)
+    p.fillRect(QRect(left, top + 28 * r, right - left, 1), QColor(120, 120, 120));
   for (int c = 0; c <= columns; ++c)
     p.fillRect(QRect(left + (right - left - 1) * c / columns, top, 1, 28 * rows + 1),
                QColor(120, 120, 120));
@@ -93,6 +94,24 @@ int drawChart(QPainter& p, QRandomGenerator& rng, int width, int top, int height
   }
   p.fillRect(QRect(30, top + height, width - 50, 2), QColor(40, 40, 40));
   return top + height + 2;
+}
+
+// A numbered short line every spacing rows or so, on white: the one ink an overlap may hold.
+QImage sparseNumberedLines(const QString& family, int width, int height, IntRange spacing,
+                           quint32 seed)
+{
+  QImage page(width, height, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  QPainter p(&page);
+  p.setPen(QColor(30, 30, 30));
+  QFont font(family);
+  font.setPixelSize(13);
+  p.setFont(font);
+  QRandomGenerator rng(seed);
+  int n = 0;
+  for (int y = 40; y < height - 40; y += bounded(rng, spacing))
+    p.drawText(20, y, QStringLiteral("%1 item").arg(++n, 4, 10, QLatin1Char('0')));
+  return page;
 }
 
 // Prose, tables and bar charts in random order down to height, on white.
@@ -152,6 +171,20 @@ void TestLongCapturePlacement::theOnlyPlacementTheInkAllowsHolds_data()
   QTest::addColumn<quint32>("seed");
   // A flick after slow steps lands on a table whose rows, 28 apart, share their rulings: a
   // table row further fits the rulings but not the numbers in the cells.
+  // A numbered short line every 500-520 rows: an overlap's one line, read loosely, differs
+  // little from the blank rows it lies over, and the pace (none yet at the first frame) would
+  // put the frame where its line lies over blank canvas rows. Each frame lies where the page
+  // was, or the capture says it may be incomplete.
+  for (quint32 seed = 1; seed <= 6; ++seed) {
+    QRandomGenerator rng(seed * 17u);
+    QList<int> steps;
+    for (int i = 0; i < 8 + int(seed % 6); ++i) steps << 60 + int(rng.bounded(121));
+    for (int i = 0; i < 10; ++i) steps << 300;
+    QTest::newRow(qPrintable(
+        QStringLiteral("numbered line every 500-520 rows, steps of 60-180, then 300, seed %1")
+            .arg(seed)))
+        << QStringLiteral("sparse") << QSize(1000, 700) << steps << seed;
+  }
   QTest::newRow("steps of 3 and 10, then a flick of 390 onto a table above a chart")
       << QStringLiteral("table") << QSize(900, 718)
       << QList<int>{3, 10, 3, 10, 3, 10, 390, 10, 3, 10, 390, 3, 10} << 11u;
@@ -190,7 +223,9 @@ void TestLongCapturePlacement::theOnlyPlacementTheInkAllowsHolds()
   for (int step : steps) scrolls << scrolls.last() + step;
   const int height = scrolls.last() + view.height() + 8;
   QImage page;
-  if (kind == QLatin1String("table")) {
+  if (kind == QLatin1String("sparse")) {
+    page = sparseNumberedLines(m_sans, view.width(), height, {500, 520}, seed);
+  } else if (kind == QLatin1String("table")) {
     page = QImage(view.width(), height, QImage::Format_ARGB32);
     page.fill(Qt::white);
     QPainter p(&page);
@@ -210,6 +245,8 @@ void TestLongCapturePlacement::theOnlyPlacementTheInkAllowsHolds()
   for (int i = 1; i < scrolls.size(); ++i)
     stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
   const QString faults = misplaced(stitcher, scrolls);
+  // Where the ink leaves the placement open, saying so is the sound outcome.
+  if (kind == QLatin1String("sparse") && stitcher.incomplete()) return;
   QVERIFY2(faults.isEmpty(), qPrintable(faults));
   const QImage image = stitcher.compose();
   const int rows = scrolls.last() + view.height();
