@@ -179,7 +179,7 @@ int table(Painting& d, int top)
       d.p.fillRect(left, y, right - left, pitch, d.colours.panel);
     else if (zebra && r % 2 == 0)
       d.p.fillRect(left, y, right - left, pitch, d.colours.panel.darker(104));
-    d.p.setPen(r == 0 ? d.colours.text : d.colours.text);
+    d.p.setPen(d.colours.text);
     d.p.setFont(r == 0 ? pixelFont(d.fonts.bold, 13) : font);
     for (int c = 0; c < columns; ++c) {
       const QString text =
