@@ -24,6 +24,22 @@ QString lookName(ScrollBarLook look)
   return {};
 }
 
+QRect barlessColumns(ScrollBarLook look, int width)
+{
+  switch (look) {
+    case ScrollBarLook::Track:
+    case ScrollBarLook::Arrows:
+      return QRect(0, 0, width - 15, 1);
+    case ScrollBarLook::Overlay:
+      return QRect(0, 0, width - 9, 1);
+    case ScrollBarLook::LeftRounded:
+      return QRect(12, 0, width - 12, 1);
+    case ScrollBarLook::None:
+      break;
+  }
+  return QRect(0, 0, width, 1);
+}
+
 QImage viewWithScrollBar(const QImage& page, int offset, int viewWidth, int viewHeight,
                          ScrollBarLook look, bool firstView)
 {

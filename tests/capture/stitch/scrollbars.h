@@ -4,6 +4,7 @@
 // under it moves a lot.
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace dravik::testing {
@@ -22,6 +23,8 @@ enum class ScrollBarLook {
 };
 
 QString lookName(ScrollBarLook look);
+// The columns of a view width wide that the bar of that look leaves to the page (one row tall).
+QRect barlessColumns(ScrollBarLook look, int width);
 // The view of the page at offset with the scroll bar drawn over its side. pageHeight sets the
 // thumb's length and place; the first view of an overlay bar shows none.
 QImage viewWithScrollBar(const QImage& page, int offset, int viewWidth, int viewHeight,

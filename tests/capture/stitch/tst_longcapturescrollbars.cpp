@@ -49,23 +49,6 @@ QImage withQuoteBars(QImage page)
   return page;
 }
 
-// The columns of the view the bar of that look leaves to the page.
-QRect barlessColumns(ScrollBarLook look, int width)
-{
-  switch (look) {
-    case ScrollBarLook::Track:
-    case ScrollBarLook::Arrows:
-      return QRect(0, 0, width - 15, 1);
-    case ScrollBarLook::Overlay:
-      return QRect(0, 0, width - 9, 1);
-    case ScrollBarLook::LeftRounded:
-      return QRect(12, 0, width - 12, 1);
-    case ScrollBarLook::None:
-      break;
-  }
-  return QRect(0, 0, width, 1);
-}
-
 }  // namespace
 
 class TestLongCaptureScrollBars : public QObject {

@@ -1,0 +1,78 @@
+// A slice of the randomized stitching sweep (bench/stitch/sweep_stitch_pages): pages drawn at
+// random from many kinds of content, scrolled as people scroll while the capture's timer takes
+// frames. Whatever the stitcher makes of a page, it may not hand over an image that lost rows
+// of the page or shows rows twice while saying the capture is complete.
+
+#include "sweepjudge.h"
+
+#include <QtTest>
+
+using namespace dravik::testing;
+
+namespace {
+
+// Seeds of this slice; every pair of content and scroll kinds recurs every 72 seeds, and these
+// 24 meet every kind of either at least twice.
+constexpr quint32 kFirstSeed = 500;
+constexpr quint32 kSeeds = 24;
+
+}  // namespace
+
+class TestLongCaptureSweep : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void nothingLostOrDoubledUnsaid_data();
+  void nothingLostOrDoubledUnsaid();
+  void nothingLostOrDoubledUnsaidFromFramesAlone_data() { nothingLostOrDoubledUnsaid_data(); }
+  void nothingLostOrDoubledUnsaidFromFramesAlone();
+
+ private:
+  void check(quint32 seed, bool withWheel);
+  SweepFonts m_fonts;
+};
+
+void TestLongCaptureSweep::initTestCase()
+{
+  QVERIFY2(m_fonts.load(), "DejaVu Sans, Sans Mono and Serif are needed (fonts-dejavu-core)");
+  QLoggingCategory::setFilterRules(QStringLiteral("dravik.*=false"));
+}
+
+void TestLongCaptureSweep::nothingLostOrDoubledUnsaid_data()
+{
+  QTest::addColumn<quint32>("seed");
+  for (quint32 seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed)
+    QTest::addRow("seed %u: %s, %s", seed,
+                  qPrintable(contentName(ContentKind(seed % kContentKinds))),
+                  qPrintable(scrollName(ScrollKind(seed % kScrollKinds))))
+        << seed;
+}
+
+void TestLongCaptureSweep::check(quint32 seed, bool withWheel)
+{
+  const SweepCase sweepCase = makeSweepCase(m_fonts, seed);
+  const Verdict verdict = runSweepCase(sweepCase, withWheel);
+  QString message =
+      QStringLiteral("%1, wheel %2: %3")
+          .arg(sweepCase.name(), withWheel ? QStringLiteral("known") : QStringLiteral("unknown"),
+               verdict.describe());
+  for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
+  QVERIFY2(verdict.outcome == Outcome::Whole || verdict.outcome == Outcome::Told,
+           qPrintable(message));
+}
+
+void TestLongCaptureSweep::nothingLostOrDoubledUnsaid()
+{
+  QFETCH(quint32, seed);
+  check(seed, true);
+}
+
+void TestLongCaptureSweep::nothingLostOrDoubledUnsaidFromFramesAlone()
+{
+  QFETCH(quint32, seed);
+  check(seed, false);
+}
+
+QTEST_MAIN(TestLongCaptureSweep)
+#include "tst_longcapturesweep.moc"
