@@ -51,8 +51,9 @@ void printLookAlikeSweep(dravik::ocr::OcrEngine& engine)
 {
   namespace t = dravik::ocrtest;
   const bool show = qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD");
-  std::printf("look-alike sweep, lines exactly as written per (font, size, theme), tuned | "
-              "counted-only (aim >= 97 %% each, >= 98.5 %% overall):\n");
+  std::printf(
+      "look-alike sweep, lines exactly as written per (font, size, theme), tuned | "
+      "counted-only (aim >= 97 %% each, >= 98.5 %% overall):\n");
   Count tuned;
   Count counted;
   int cellsBelow = 0;
@@ -69,21 +70,23 @@ void printLookAlikeSweep(dravik::ocr::OcrEngine& engine)
         const bool below = a.exact < 0.97 * a.total || b.exact < 0.97 * b.total;
         cellsBelow += below ? 1 : 0;
         std::printf("  %-22s %2d px %-5s %2d/%2d %5.1f %% | %2d/%2d %5.1f %%%s\n",
-                    qPrintable(family), px, dark ? "dark" : "light", a.exact, a.total,
-                    a.percent(), b.exact, b.total, b.percent(), below ? "  below" : "");
+                    qPrintable(family), px, dark ? "dark" : "light", a.exact, a.total, a.percent(),
+                    b.exact, b.total, b.percent(), below ? "  below" : "");
         std::fflush(stdout);
       }
     }
   }
   Count all = tuned;
   all.add(counted);
-  std::printf("  tuned %.1f %% (%d/%d), counted-only %.1f %% (%d/%d), overall %.1f %%; %d cells "
-              "below 97 %%\n",
-              tuned.percent(), tuned.exact, tuned.total, counted.percent(), counted.exact,
-              counted.total, all.percent(), cellsBelow);
+  std::printf(
+      "  tuned %.1f %% (%d/%d), counted-only %.1f %% (%d/%d), overall %.1f %%; %d cells "
+      "below 97 %%\n",
+      tuned.percent(), tuned.exact, tuned.total, counted.percent(), counted.exact, counted.total,
+      all.percent(), cellsBelow);
   const Count prose = readAll(engine, t::proseLines(), show ? &wrong : nullptr);
-  std::printf("one-piece English UI and prose lines, 4 proportional fonts, 12-16 px, light and "
-              "dark: %.1f %% exactly as written (%d/%d; aim >= 95 %%)\n",
-              prose.percent(), prose.exact, prose.total);
+  std::printf(
+      "one-piece English UI and prose lines, 4 proportional fonts, 12-16 px, light and "
+      "dark: %.1f %% exactly as written (%d/%d; aim >= 95 %%)\n",
+      prose.percent(), prose.exact, prose.total);
   for (const QString& line : std::as_const(wrong)) std::printf("%s\n", qPrintable(line));
 }

@@ -11,7 +11,10 @@ namespace {
 
 using Runs = QList<SweepRun>;
 
-Runs plain(const char* text) { return {{QString::fromUtf8(text), SweepRun::Plain}}; }
+Runs plain(const char* text)
+{
+  return {{QString::fromUtf8(text), SweepRun::Plain}};
+}
 
 Runs prompt(const char* user, const char* path, const char* command)
 {
@@ -126,9 +129,10 @@ QString SweepLine::describe() const
 
 const QStringList& sweepFamilies()
 {
-  static const QStringList families{
-      QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-      QStringLiteral("Noto Mono"), QStringLiteral("Hack"), QStringLiteral("Noto Sans Mono CJK SC")};
+  static const QStringList families{QStringLiteral("DejaVu Sans Mono"),
+                                    QStringLiteral("Liberation Mono"), QStringLiteral("Noto Mono"),
+                                    QStringLiteral("Hack"),
+                                    QStringLiteral("Noto Sans Mono CJK SC")};
   return families;
 }
 
@@ -148,7 +152,8 @@ QList<SweepLine> sweepLines(SweepSet set, const QString& family, int pixelSize, 
 
 QList<SweepLine> proseLines()
 {
-  static const QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+  static const QStringList families{QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("Liberation Sans"),
                                     QStringLiteral("Liberation Serif"), QStringLiteral("Lato")};
   static const int sizes[] = {12, 13, 14, 15, 16};
   QList<SweepLine> lines;
