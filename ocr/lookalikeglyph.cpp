@@ -33,9 +33,12 @@ constexpr int kPhases = 4;
 // in pixels: a grid fitted over a line of thirty cells or more is within a tenth of a pixel.
 constexpr double kPitchSlack = 0.3;
 // A font draws the line's letters when their cells lie over its drawings this closely (the
-// share of their ink either has where the other has none, the middle over the line's letters);
-// the same font drawn by another program (its hinting, its gamma) stays well within it.
-constexpr double kSameFont = 0.3;
+// share of their ink either has where the other has none, the middle over the line's letters):
+// the lines of a monospaced font at 11-16 px lie within 0.11 of its drawings, bold and coloured
+// parts of a prompt included, where a proportional font's digits and capitals that stand on a
+// grid by chance (an invoice number in DejaVu Sans) lie 0.18 or more off the closest
+// monospaced font's.
+constexpr double kSameFont = 0.15;
 // A look-alike is one of its group when its cell lies over that one's drawing this closely, and
 // clearly closer than over any other's: by kClearlyCloser, and by kCloserShare of its own
 // unlikeness (a zero and an O differ in a few pixels of their sides).
