@@ -5,11 +5,13 @@
 #include "ocr/ocrengine.h"
 #include "sweepsamples.h"
 #include "testkit/testkit.h"
+#include "textsamples.h"
 
 using namespace dravik::ocr;
 using dravik::ocrtest::SweepLine;
 
 Q_DECLARE_METATYPE(dravik::ocrtest::SweepLine)
+Q_DECLARE_METATYPE(dravik::ocrtest::RowSample)
 
 // Look-alikes ("l", "L", "1", "I", "|", "0", "O") in monospaced fonts at sizes a pixel away from
 // one another: each is told by its own glyph against the line's heights, at every size.
@@ -88,6 +90,33 @@ class TstOcrLookAlikeSweep : public QObject {
     if (!QFontDatabase::hasFamily(line.family))
       QSKIP("The font is not installed (scripts/setup.sh installs it)");
     QCOMPARE(read(line), line.text());
+  }
+
+  // Digits and capitals of a proportional font stand on a grid by chance ("INV-2024-0117" in
+  // DejaVu Sans, whose digits share one width); no monospaced font draws them as they stand, so
+  // they keep their reading.
+  void proportionalLinesOnAGridKeepTheirReading_data()
+  {
+    QTest::addColumn<dravik::ocrtest::RowSample>("row");
+    for (const dravik::ocrtest::RowSample& row : dravik::ocrtest::invoiceRowSamples(2, 2)) {
+      if (row.cells.contains(QStringLiteral("INV-2024-0117")))
+        QTest::addRow("%s", qPrintable(row.describe())) << row;
+    }
+  }
+
+  void proportionalLinesOnAGridKeepTheirReading()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(dravik::ocrtest::RowSample, row);
+    if (!QFontDatabase::hasFamily(row.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderRow(row));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QString text = r.fullText();
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QCOMPARE(text, row.text());
   }
 
   // The tuned lines of the sweep in every monospaced font at every whole size 11-16 px, light and
