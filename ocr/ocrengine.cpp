@@ -1,6 +1,7 @@
 #include "ocr/ocrengine.h"
 
 #include "ocr/linetext.h"
+#include "ocr/lookalikeglyph.h"
 #include "ocr/rowpieces.h"
 #include "ocr/modelgraph.h"
 #include "ocr/ocrdictionary.h"
@@ -166,8 +167,10 @@ void fillLine(const TokenRun& run, const QStringList& dictionary, const uint32_t
   // A low stroke (an underscore) can sit a row or two under the box detection drew.
   const int under = std::clamp(imageHeight - 1 - line->box.bottom(), 0,
                                std::max(3, line->box.height() / 4));
-  line->text = composeLineText(chars, lineInk(pixels, stride, line->box, under), &cells);
+  const LineInk ink = lineInk(pixels, stride, line->box, under);
+  line->text = composeLineText(chars, ink, &cells);
   if (cells.pitch > 0.0) {
+    lookAlikesByTheirFonts(&line->text, ink, cells);
     line->cellPitch = cells.pitch;
     line->firstCellX = line->box.left() + cells.first;
     line->lastCellX = line->box.left() + cells.last;

@@ -5,6 +5,7 @@
 // does not offer is skipped. With DRAVIK_OCR_PLAIN_GRAPH=1 in the environment the engine loads the
 // models as they are, without folding their element-wise chains, for a before/after comparison.
 
+#include "benchsweep.h"
 #include "ocr/ocrengine.h"
 #include "lookalikesamples.h"
 #include "platform/processmemory.h"
@@ -757,6 +758,24 @@ int main(int argc, char** argv)
     if (!engine.load(models, nullptr)) return 1;
     printInvoiceRows(engine, false);
     printInvoiceRows(engine, true);
+    return 0;
+  }
+  // "--pages" prints only the characters wrong on the screen-like pages of prose and Chinese.
+  if (app.arguments().contains(QStringLiteral("--pages"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    for (const Page& page : accuracyPages()) {
+      const Errors e = countErrors(page, engine.recognize(page.image));
+      std::printf("%-22s %5.2f characters wrong per hundred (%d of %d)\n", page.name,
+                  100.0 * e.wrong / std::max(1, e.total), e.wrong, e.total);
+    }
+    return 0;
+  }
+  // "--look-alike-sweep" prints the sweep of every monospaced font at every size 11-16 px.
+  if (app.arguments().contains(QStringLiteral("--look-alike-sweep"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    printLookAlikeSweep(engine);
     return 0;
   }
   if (app.arguments().contains(QStringLiteral("--monospaced-held-out"))) {

@@ -1,0 +1,92 @@
+#include "benchsweep.h"
+
+#include "ocr/ocrengine.h"
+#include "sweepsamples.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using dravik::ocrtest::SweepLine;
+
+QString readBack(dravik::ocr::OcrEngine& engine, const SweepLine& line)
+{
+  QString read = engine.recognize(dravik::ocrtest::renderSweepLine(line)).fullText();
+  read.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return read;
+}
+
+struct Count {
+  int exact = 0;
+  int total = 0;
+  void add(const Count& o)
+  {
+    exact += o.exact;
+    total += o.total;
+  }
+  double percent() const { return 100.0 * exact / std::max(1, total); }
+};
+
+Count readAll(dravik::ocr::OcrEngine& engine, const QList<SweepLine>& lines, QStringList* wrong)
+{
+  Count c;
+  for (const SweepLine& line : lines) {
+    const QString read = readBack(engine, line);
+    ++c.total;
+    if (read == line.text()) {
+      ++c.exact;
+    } else if (wrong) {
+      *wrong << QStringLiteral("  %1\n    read: %2").arg(line.describe(), read);
+    }
+  }
+  return c;
+}
+
+}  // namespace
+
+void printLookAlikeSweep(dravik::ocr::OcrEngine& engine)
+{
+  namespace t = dravik::ocrtest;
+  const bool show = qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD");
+  std::printf(
+      "look-alike sweep, lines exactly as written per (font, size, theme), tuned | "
+      "counted-only (aim >= 97 %% each, >= 98.5 %% overall):\n");
+  Count tuned;
+  Count counted;
+  int cellsBelow = 0;
+  QStringList wrong;
+  for (const QString& family : t::sweepFamilies()) {
+    for (const int px : t::sweepSizes()) {
+      for (const bool dark : {false, true}) {
+        const Count a = readAll(engine, t::sweepLines(t::SweepSet::Tuned, family, px, dark),
+                                show ? &wrong : nullptr);
+        const Count b =
+            readAll(engine, t::sweepLines(t::SweepSet::Counted, family, px, dark), nullptr);
+        tuned.add(a);
+        counted.add(b);
+        const bool below = a.exact < 0.97 * a.total || b.exact < 0.97 * b.total;
+        cellsBelow += below ? 1 : 0;
+        std::printf("  %-22s %2d px %-5s %2d/%2d %5.1f %% | %2d/%2d %5.1f %%%s\n",
+                    qPrintable(family), px, dark ? "dark" : "light", a.exact, a.total, a.percent(),
+                    b.exact, b.total, b.percent(), below ? "  below" : "");
+        std::fflush(stdout);
+      }
+    }
+  }
+  Count all = tuned;
+  all.add(counted);
+  std::printf(
+      "  tuned %.1f %% (%d/%d), counted-only %.1f %% (%d/%d), overall %.1f %%; %d cells "
+      "below 97 %%\n",
+      tuned.percent(), tuned.exact, tuned.total, counted.percent(), counted.exact, counted.total,
+      all.percent(), cellsBelow);
+  const Count prose = readAll(engine, t::proseLines(), show ? &wrong : nullptr);
+  std::printf(
+      "one-piece English UI and prose lines, 4 proportional fonts, 12-16 px, light and "
+      "dark: %.1f %% exactly as written (%d/%d; aim >= 95 %%)\n",
+      prose.percent(), prose.exact, prose.total);
+  for (const QString& line : std::as_const(wrong)) std::printf("%s\n", qPrintable(line));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace dravik::ocr {
+class OcrEngine;
+}
+
+// Prints the look-alike sweep: for every monospaced font at every whole pixel size 11-16, light
+// and dark, how many of its tuned lines and of its counted-only lines came back exactly as
+// written, then the single lines of UI text and prose in proportional fonts. With
+// BENCH_OCR_SHOW_MISREAD set the misread tuned lines are listed; the counted-only ones never are.
+void printLookAlikeSweep(dravik::ocr::OcrEngine& engine);

@@ -1,0 +1,247 @@
+// Where a line crop holds ink: the crop's background and contrast, and which of its pixels and
+// columns are ink; and what the ink shows between two places of the line, the faint fringes of
+// thin strokes or a dimmer glyph's own contrast taken into account where asked.
+#include "ocr/linetext.h"
+
+#include "ocr/linetextsteps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace dravik::ocr {
+
+namespace {
+
+// A pixel is ink when it differs from the background by this share of the crop's strongest
+// contrast: the faint edges of anti-aliased letters then count as background, which keeps the
+// gaps between letters open at small sizes.
+constexpr double kInkShare = 0.45;
+// Below this contrast a crop holds no readable ink (a flat area, a gradient).
+constexpr int kLeastContrast = 40;
+
+// A pixel's grey, green weighing most.
+uint8_t grayOf(uint32_t p)
+{
+  return uint8_t((((p >> 16) & 0xff) * 11 + ((p >> 8) & 0xff) * 16 + (p & 0xff) * 5) / 32);
+}
+
+}  // namespace
+
+LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underRows)
+{
+  LineInk ink;
+  const int w = box.width();
+  const int h = box.height();
+  if (w < 1 || h < 1) return ink;
+  std::vector<uint8_t> gray(size_t(w) * size_t(h));
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = pixels + size_t(box.top() + y) * size_t(stride) + size_t(box.left());
+    for (int x = 0; x < w; ++x) {
+      gray[size_t(y) * size_t(w) + size_t(x)] = grayOf(row[x]);
+    }
+  }
+  auto at = [&](int x, int y) { return int(gray[size_t(y) * size_t(w) + size_t(x)]); };
+  int bins[256] = {};
+  for (int x = 0; x < w; ++x) {
+    ++bins[at(x, 0)];
+    ++bins[at(x, h - 1)];
+  }
+  for (int y = 0; y < h; ++y) {
+    ++bins[at(0, y)];
+    ++bins[at(w - 1, y)];
+  }
+  // The commonest grey in a window of 16 levels, so that a background with a little noise or
+  // a gentle gradient still has one value.
+  int background = 0;
+  int best = -1;
+  for (int g = 0; g < 256; ++g) {
+    int count = 0;
+    for (int k = std::max(0, g - 8); k < std::min(256, g + 8); ++k) count += bins[k];
+    if (count > best) {
+      best = count;
+      background = g;
+    }
+  }
+  int strongest = 0;
+  for (const uint8_t g : gray) strongest = std::max(strongest, std::abs(int(g) - background));
+  if (strongest < kLeastContrast) return ink;
+  const int threshold = std::max(kLeastContrast / 2, int(std::lround(kInkShare * strongest)));
+  ink.columns.assign(size_t(w), 0);
+  ink.top.assign(size_t(w), -1);
+  ink.bottom.assign(size_t(w), -1);
+  ink.pixels.assign(size_t(w) * size_t(h), 0);
+  ink.contrast.resize(size_t(w) * size_t(h));
+  ink.strongest = strongest;
+  ink.threshold = threshold;
+  int first = -1;
+  int last = -1;
+  int lighter = 0;
+  int darker = 0;
+  for (int y = 0; y < h; ++y) {
+    bool rowInk = false;
+    for (int x = 0; x < w; ++x) {
+      const int contrast = std::abs(at(x, y) - background);
+      ink.contrast[size_t(y) * size_t(w) + size_t(x)] = uint8_t(std::min(255, contrast));
+      if (contrast > threshold) {
+        ++(at(x, y) > background ? lighter : darker);
+        ink.pixels[size_t(y) * size_t(w) + size_t(x)] = 1;
+        ink.columns[size_t(x)] = 1;
+        if (ink.top[size_t(x)] < 0) ink.top[size_t(x)] = int16_t(y);
+        ink.bottom[size_t(x)] = int16_t(y);
+        rowInk = true;
+      }
+    }
+    if (rowInk) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  }
+  ink.height = first < 0 ? 0 : last - first + 1;
+  ink.lightOnDark = lighter > darker;
+  ink.firstRow = std::max(0, first);
+  if (underRows > 0) {
+    ink.underRows = underRows;
+    ink.under.assign(size_t(underRows) * size_t(w), 0);
+    for (int y = 0; y < underRows; ++y) {
+      const uint32_t* row =
+          pixels + size_t(box.top() + h + y) * size_t(stride) + size_t(box.left());
+      for (int x = 0; x < w; ++x)
+        ink.under[size_t(y) * size_t(w) + size_t(x)] =
+            std::abs(int(grayOf(row[x])) - background) > threshold;
+    }
+  }
+  return ink;
+}
+
+namespace linesteps {
+
+bool inkAt(const LineInk& ink, double position)
+{
+  const double col = std::floor(position);
+  return col >= 0 && col < double(ink.columns.size()) && ink.columns[size_t(col)] != 0;
+}
+
+bool inkBetween(const LineInk& ink, double from, double to)
+{
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
+  for (int x = first; x <= last; ++x) {
+    if (ink.columns[size_t(x)]) return true;
+  }
+  return false;
+}
+
+std::pair<int, int> inkRunAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink)
+{
+  const int w = int(ink.columns.size());
+  const int seen = int(std::floor(chars.at(k).x));
+  const int reach = std::max(2, ink.height / 4);
+  int x = -1;
+  for (int d = 0; d <= reach && x < 0; ++d) {
+    for (const int c : {seen - d, seen + d}) {
+      if (c >= 0 && c < w && ink.columns[size_t(c)]) {
+        x = c;
+        break;
+      }
+    }
+  }
+  if (x < 0) return {0, 0};
+  int start = x;
+  while (start > 0 && ink.columns[size_t(start - 1)]) --start;
+  int end = x + 1;
+  while (end < w && ink.columns[size_t(end)]) ++end;
+  if (k > 0 && chars.at(k - 1).x >= start) return {0, 0};
+  if (k + 1 < chars.size() && chars.at(k + 1).x < end) return {0, 0};
+  return {start, end};
+}
+
+int inkWidthAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink)
+{
+  const auto [start, end] = inkRunAlone(chars, k, ink);
+  return end - start;
+}
+
+int ownInkGap(const LineInk& ink, double from, double to)
+{
+  const int w = int(ink.columns.size());
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(w - 1, int(std::floor(to)));
+  if (w == 0 || last < first) return 0;
+  const int h = int(ink.pixels.size()) / w;
+  const bool graded = ink.contrast.size() == ink.pixels.size() && ink.strongest > 0;
+  auto column = [&](int x) {
+    int most = 0;
+    for (int y = 0; y < h; ++y)
+      most = std::max(most, int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]));
+    return most;
+  };
+  int own = 0;
+  if (graded) {
+    for (int x = first; x <= last; ++x) own = std::max(own, column(x));
+  }
+  const int threshold =
+      graded ? std::min(ink.threshold,
+                        std::max(kLeastContrast / 2, ink.threshold * own / ink.strongest))
+             : 0;
+  int widest = 0;
+  int run = 0;
+  for (int x = first; x <= last; ++x) {
+    const bool inked = graded ? column(x) > threshold : ink.columns[size_t(x)] != 0;
+    run = inked ? 0 : run + 1;
+    widest = std::max(widest, run);
+  }
+  return widest;
+}
+
+}  // namespace linesteps
+
+namespace {
+
+// Whether a column holds ink, the fringes of strokes taken as ink: a stroke about a pixel wide
+// drawn across two columns of pixels ("|", "'") stands out beyond the line's threshold in one of
+// them alone, or, split evenly, in neither. Where the line's contrast is not known, the ink at
+// its threshold alone.
+bool fringedInkAt(const LineInk& ink, int x)
+{
+  const int w = int(ink.columns.size());
+  if (x < 0 || x >= w) return false;
+  if (ink.columns[size_t(x)]) return true;
+  if (ink.contrast.size() != ink.pixels.size()) return false;
+  const int h = int(ink.contrast.size()) / w;
+  for (int y = 0; y < h; ++y) {
+    if (2 * ink.contrast[size_t(y) * size_t(w) + size_t(x)] > ink.threshold) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace linesteps {
+
+bool fringedInkBetween(const LineInk& ink, double from, double to)
+{
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
+  for (int x = first; x <= last; ++x) {
+    if (fringedInkAt(ink, x)) return true;
+  }
+  return false;
+}
+
+int fringedInkGap(const LineInk& ink, double from, double to)
+{
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
+  int widest = 0;
+  int run = 0;
+  for (int x = first; x <= last; ++x) {
+    run = fringedInkAt(ink, x) ? 0 : run + 1;
+    widest = std::max(widest, run);
+  }
+  return widest;
+}
+
+}  // namespace linesteps
+
+}  // namespace dravik::ocr

@@ -1,0 +1,314 @@
+// What a cell of a monospaced line that the recogniser passed over holds, from the shape of its
+// ink: a quote, a backtick, a dot, a tilde or a bar; a mark drawn as its neighbour's twin, or the
+// partner of a bracket beside it; an empty pair of brackets; an underscore under the line's box.
+#include "ocr/linetext.h"
+
+#include "ocr/linetextsteps.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace dravik::ocr {
+
+using namespace linesteps;
+
+namespace {
+
+// Angle brackets stand in the middle of the line, under this share of its height; round and
+// square ones and braces reach from the capitals' height to below the baseline. A square
+// bracket's stem covers more than kLeastSquareStemShare of its height in its outer column.
+constexpr double kMostShortBracketShare = 0.6;
+constexpr double kInnerBracketShare = 1.0 / 6.0;
+constexpr double kLeastSquareStemShare = 0.75;
+
+// The row most of a line's columns with ink end on: its baseline, under all but the few glyphs
+// that reach below it. Only for a line with ink.
+int commonBottom(const LineInk& ink)
+{
+  std::vector<int16_t> bottoms;
+  for (size_t x = 0; x < ink.columns.size(); ++x) {
+    if (ink.columns[x]) bottoms.push_back(ink.bottom[x]);
+  }
+  auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
+  std::nth_element(bottoms.begin(), middle, bottoms.end());
+  return *middle;
+}
+
+// The inked columns of a cell: how many runs they form, the first and last of them, and the
+// rows their ink spans.
+struct InkedColumns {
+  int strokes = 0;
+  int first = -1;
+  int last = -1;
+  int top = INT_MAX;
+  int bottom = -1;
+};
+
+// Whether a cell's inked columns [from, to] make a bar: a thin stroke from high in the line to
+// below the baseline, where most columns' ink ends; a letter's stem ("l", "1") ends on the
+// baseline.
+bool barShaped(const LineInk& ink, const InkedColumns& c, double from, double to)
+{
+  return c.strokes == 1 && c.last - c.first + 1 <= std::max(2.0, 0.25 * (to - from)) &&
+         c.top <= ink.firstRow + 0.25 * ink.height && c.bottom >= commonBottom(ink) + 2;
+}
+
+}  // namespace
+
+namespace linesteps {
+
+QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
+                       const QString& after)
+{
+  if (ink.top.size() != ink.columns.size() || ink.height < 4) return {};
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
+  int strokes = 0;
+  int markTop = INT_MAX;
+  int markBottom = -1;
+  int firstInked = -1;
+  int lastInked = -1;
+  for (int x = first; x <= last; ++x) {
+    if (!ink.columns[size_t(x)]) continue;
+    if (lastInked < x - 1) ++strokes;
+    if (firstInked < 0) firstInked = x;
+    lastInked = x;
+    markTop = std::min(markTop, int(ink.top[size_t(x)]));
+    markBottom = std::max(markBottom, int(ink.bottom[size_t(x)]));
+  }
+  if (firstInked < 0) return {};
+  const double high = ink.firstRow + 0.45 * ink.height;
+  const double low = ink.firstRow + 0.55 * ink.height;
+  if (markBottom < high) {
+    if (strokes == 2) return QStringLiteral("\"");
+    if (strokes != 1) return {};
+    // A backtick falls from its left end to its right; a quote stands upright.
+    const int leftMiddle = ink.top[size_t(firstInked)] + ink.bottom[size_t(firstInked)];
+    const int rightMiddle = ink.top[size_t(lastInked)] + ink.bottom[size_t(lastInked)];
+    return rightMiddle - leftMiddle >= 2 ? QStringLiteral("`") : QStringLiteral("'");
+  }
+  const QString dot = QStringLiteral(".");
+  if (markTop > low && strokes == 1 && (before == dot || after == dot)) return dot;
+  // A tilde is a short wave across the cell at the small letters' middle: its columns' ink
+  // rises and falls, where a dash's lies level.
+  if (strokes == 1 && markTop >= ink.firstRow + 0.3 * ink.height &&
+      markBottom <= ink.firstRow + 0.8 * ink.height && markBottom - markTop + 1 >= 2 &&
+      lastInked - firstInked + 1 >= 0.5 * (to - from)) {
+    int highest = INT_MAX;
+    int lowest = -1;
+    for (int x = firstInked; x <= lastInked; ++x) {
+      highest = std::min(highest, int(ink.top[size_t(x)]));
+      lowest = std::max(lowest, int(ink.top[size_t(x)]));
+    }
+    if (lowest > highest) return QStringLiteral("~");
+  }
+  if (barShaped(ink, {strokes, firstInked, lastInked, markTop, markBottom}, from, to))
+    return QStringLiteral("|");
+  return {};
+}
+
+bool twoStrokesInEveryRow(const LineInk& ink, double first, double last)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.contrast.size() != ink.pixels.size()) return false;
+  const int h = int(ink.contrast.size()) / w;
+  const int from = std::max(0, int(std::ceil(first)));
+  const int to = std::min(w - 1, int(std::floor(last)));
+  int rows = 0;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = ink.contrast.data() + size_t(y) * size_t(w);
+    int left = -1;
+    for (int x = from; x <= to && left < 0; ++x) left = row[x] > ink.threshold ? x : -1;
+    if (left < 0) continue;
+    ++rows;
+    // A dip after the first ink, then ink standing out more than the dip again.
+    int dip = INT_MAX;
+    bool second = false;
+    int peak = row[left];
+    for (int x = left + 1; x <= to && !second; ++x) {
+      if (dip == INT_MAX && row[x] >= peak) {
+        peak = row[x];
+        continue;
+      }
+      dip = std::min(dip, int(row[x]));
+      second = row[x] > ink.threshold && row[x] > dip;
+    }
+    if (!second) return false;
+  }
+  return rows > 0;
+}
+
+bool faintBar(const LineInk& ink, double from, double to)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.top.size() != ink.columns.size() || ink.height < 4 ||
+      ink.contrast.size() != ink.pixels.size())
+    return false;
+  const int h = int(ink.contrast.size()) / w;
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(w - 1, int(std::floor(to)));
+  InkedColumns fringes;
+  for (int x = first; x <= last; ++x) {
+    bool any = false;
+    for (int y = 0; y < h; ++y) {
+      if (2 * ink.contrast[size_t(y) * size_t(w) + size_t(x)] <= ink.threshold) continue;
+      any = true;
+      fringes.top = std::min(fringes.top, y);
+      fringes.bottom = std::max(fringes.bottom, y);
+    }
+    if (!any) continue;
+    if (fringes.last < x - 1) ++fringes.strokes;
+    if (fringes.first < 0) fringes.first = x;
+    fringes.last = x;
+  }
+  return barShaped(ink, fringes, from, to);
+}
+
+double cellsUnlike(const LineInk& ink, double a, double b, double pitch, bool mirrored)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.contrast.size() % size_t(w) != 0) return 1.0;
+  const int h = int(ink.contrast.size()) / w;
+  const int first = int(std::lround(a - 0.5 * pitch));
+  const int end = int(std::lround(a + 0.5 * pitch));
+  const int base = mirrored ? int(std::lround(a + b)) - 1 : int(std::lround(b - a));
+  auto at = [&](int x, int y) {
+    return x < 0 || x >= w ? 0 : int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]);
+  };
+  double closest = 1.0;
+  for (int d = -1; d <= 1; ++d) {
+    double apart = 0;
+    double all = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = first; x < end; ++x) {
+        const int u = at(x, y);
+        const int v = mirrored ? at(base + d - x, y) : at(x + base + d, y);
+        apart += std::abs(u - v);
+        all += u + v;
+      }
+    }
+    if (all > 0) closest = std::min(closest, apart / all);
+  }
+  return closest;
+}
+
+QString emptyBrackets(const LineInk& ink, double centre, double pitch)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.pixels.size() != ink.contrast.size() || ink.pixels.size() % size_t(w) != 0 ||
+      ink.height < 4)
+    return {};
+  if (cellsUnlike(ink, centre, centre + pitch, pitch, true) > kMostUnlikeTwins ||
+      cellsUnlike(ink, centre, centre + pitch, pitch, false) <= kMostUnlikeTwins)
+    return {};
+  const int h = int(ink.pixels.size()) / w;
+  const int first = std::max(0, int(std::lround(centre - 0.5 * pitch)));
+  const int end = std::min(w, int(std::lround(centre + 0.5 * pitch)));
+  auto inked = [&](int x, int y) { return ink.pixels[size_t(y) * size_t(w) + size_t(x)] != 0; };
+  int top = -1;
+  int bottom = -1;
+  int outer = -1;
+  for (int x = first; x < end; ++x) {
+    for (int y = 0; y < h; ++y) {
+      if (!inked(x, y)) continue;
+      if (outer < 0) outer = x;
+      top = top < 0 ? y : std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (outer < 0) return {};
+  const int middle = (top + bottom) / 2;
+  for (int x = int(std::ceil(centre + kInnerBracketShare * pitch)); x < end; ++x) {
+    if (inked(x, middle)) return {};
+  }
+  // A bracket's ends turn inwards (a bar's do not): its top and bottom rows reach further in
+  // than its middle row.
+  auto innermost = [&](int y) {
+    int in = -1;
+    for (int x = first; x < end; ++x) in = inked(x, y) ? x : in;
+    return in;
+  };
+  if (innermost(top) <= innermost(middle) || innermost(bottom) <= innermost(middle)) return {};
+  // A bracket is one stroke from its top to its bottom: every row between holds ink, at least
+  // its faint fringe (at half the ink's contrast) where a thin stroke falls between two columns;
+  // an exclamation mark's rows between its stem and its dot hold none.
+  auto fringe = [&](int x, int y) {
+    return int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]) > ink.threshold / 2;
+  };
+  for (int y = top; y <= bottom; ++y) {
+    bool stroke = false;
+    for (int x = first; x < end && !stroke; ++x) stroke = fringe(x, y);
+    if (!stroke) return {};
+  }
+  // And its outer edge is at its middle (a tip, a bow, a point or a stem); a letter's or a
+  // colon's middle row stands in from its outer column or holds no ink.
+  int outermost = -1;
+  for (int x = end - 1; x >= first; --x) outermost = inked(x, middle) ? x : outermost;
+  if (outermost < 0 || outermost > outer + 1) return {};
+  if (bottom - top + 1 < kMostShortBracketShare * ink.height) return QStringLiteral("<>");
+  int stem = 0;
+  for (int y = top; y <= bottom; ++y) stem += inked(outer, y) ? 1 : 0;
+  if (stem >= kLeastSquareStemShare * (bottom - top + 1)) return QStringLiteral("[]");
+  // The outer column of a round bracket's bow holds two rows or more, even of its faint fringe;
+  // a brace's point a single row.
+  int fringeOuter = -1;
+  for (int x = first; x < end && fringeOuter < 0; ++x) {
+    for (int y = top; y <= bottom && fringeOuter < 0; ++y) fringeOuter = fringe(x, y) ? x : -1;
+  }
+  if (fringeOuter < 0) return {};
+  int bow = 0;
+  for (int y = top; y <= bottom; ++y) bow += fringe(fringeOuter, y) ? 1 : 0;
+  if (bow >= 2) return QStringLiteral("()");
+  return QStringLiteral("{}");
+}
+
+QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const QString& before,
+                          const QString& after)
+{
+  auto symbol = [](const QString& c) {
+    return c.size() == 1 && c.at(0).unicode() > 0x20 && c.at(0).unicode() < 0x7F &&
+           !c.at(0).isLetterOrNumber();
+  };
+  if (symbol(before) && cellsUnlike(ink, centre - pitch, centre, pitch, false) <= kMostUnlikeTwins)
+    return before;
+  if (symbol(after) && cellsUnlike(ink, centre, centre + pitch, pitch, false) <= kMostUnlikeTwins)
+    return after;
+  const QString closer = partnerBracket(before, false);
+  if (!closer.isEmpty() &&
+      cellsUnlike(ink, centre - pitch, centre, pitch, true) <= kMostUnlikeTwins)
+    return closer;
+  const QString opener = partnerBracket(after, true);
+  if (!opener.isEmpty() &&
+      cellsUnlike(ink, centre, centre + pitch, pitch, true) <= kMostUnlikeTwins)
+    return opener;
+  return {};
+}
+
+bool underscoreUnder(const LineInk& ink, double from, double to)
+{
+  const int w = int(ink.columns.size());
+  const int left = std::max(0, int(std::ceil(from)));
+  const int right = std::min(w - 1, int(std::floor(to)));
+  if (ink.underRows < 1 || right - left < 2) return false;
+  auto rowShare = [&](int y) {
+    int inked = 0;
+    for (int x = left; x <= right; ++x) inked += ink.under[size_t(y) * size_t(w) + size_t(x)];
+    return double(inked) / double(right - left + 1);
+  };
+  int y = 0;
+  while (y < ink.underRows && rowShare(y) == 0.0) ++y;
+  const int stroke = y;
+  while (y < ink.underRows && rowShare(y) >= 0.7) ++y;
+  // An empty row must follow within the rows looked at: a bar on the last of them may go on.
+  if (y == stroke || y - stroke > 2 || y == ink.underRows) return false;
+  for (; y < ink.underRows; ++y)
+    if (rowShare(y) > 0.0) return false;
+  return true;
+}
+
+}  // namespace linesteps
+
+}  // namespace dravik::ocr

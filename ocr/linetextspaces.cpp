@@ -1,0 +1,304 @@
+// Words and spaces on a line whose glyphs stand on no grid: the gaps between its characters'
+// ink, and the width from which a gap is a word space, from the line's own ink height and the
+// spread of its gaps; a one's room in a number is no part of a gap, and an S before a number
+// whose bar stands out of it is a dollar sign.
+#include "ocr/linetext.h"
+
+#include "ocr/linetextsteps.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace dravik::ocr {
+
+using namespace linesteps;
+
+namespace {
+
+// Word gaps, as shares of the line's ink height. A line splits its gaps into letter gaps and word
+// gaps where they fall into two groups: the narrowest word gap clears nine in ten letter gaps by
+// kGroupsApart of the height (at least a pixel), and the split is no lower than kLeastWordGap
+// nor kLeastWordGapPixels.
+// A line without two such groups (one word, a path, a URL) takes kPlainWordGap, which no letter
+// gap reaches in proportional or monospaced fonts, where a narrow letter stands in a wide cell.
+constexpr double kGroupsApart = 0.12;
+constexpr double kLeastWordGap = 0.18;
+constexpr double kPlainWordGap = 0.5;
+// Gaps are whole pixels where the ink threshold cuts anti-aliased edges, so at 11-13 px letters
+// stand 0-2 px apart, and a pixel more says nothing. A word space is 3 px or more even there
+// (a quarter of an em and the letters' side bearings); the split is never below this.
+constexpr double kLeastWordGapPixels = 2.5;
+
+// A gap where Latin text meets CJK text is a space where it is wider than the line's middle gap
+// by this share of the ink height, and at least by kLeastChangeGapPixels.
+constexpr double kChangeGapShare = 0.15;
+constexpr double kLeastChangeGapPixels = 2.0;
+// Below this contrast a pixel is a letter's faint fringe or noise, not a stroke.
+constexpr int kFaintInk = 20;
+
+}  // namespace
+
+QList<int> inkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
+{
+  QList<int> gaps(std::max<qsizetype>(0, chars.size() - 1), 0);
+  if (chars.size() < 2 || ink.height == 0) return gaps;
+  const int w = int(ink.columns.size());
+  int first = 0;
+  while (first < w && !ink.columns[size_t(first)]) ++first;
+  int x = first;
+  while (x < w) {
+    if (ink.columns[size_t(x)]) {
+      ++x;
+      continue;
+    }
+    const int start = x;
+    while (x < w && !ink.columns[size_t(x)]) ++x;
+    if (x >= w) break;  // the empty columns after the last ink are no gap
+    const double middle = (start + x) / 2.0;
+    // The pair whose characters stand on either side of the run's middle.
+    const auto after =
+        std::upper_bound(chars.begin(), chars.end(), middle,
+                         [](double m, const PlacedChar& c) { return m < double(c.x); });
+    const qsizetype k = (after - chars.begin()) - 1;
+    if (k >= 0 && k + 1 < chars.size()) gaps[k] = std::max(gaps.at(k), x - start);
+  }
+  return gaps;
+}
+
+double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange beside,
+                        const QList<bool>& besideNarrow)
+{
+  const double plain = kPlainWordGap * inkHeight;
+  QList<int> sorted;
+  for (int g : gaps) {
+    if (g > 0) sorted.append(g);
+  }
+  std::sort(sorted.begin(), sorted.end());
+  const int n = int(sorted.size());
+  double total = 0;
+  for (int g : sorted) total += g;
+  // Splits by the spread between the means of the two groups (Otsu's measure), the largest
+  // first.
+  QList<std::pair<double, int>> splits;  // the spread, the last gap of the narrow group
+  double below = 0;
+  for (int i = 0; i + 1 < n; ++i) {
+    below += sorted.at(i);
+    if (sorted.at(i) == sorted.at(i + 1)) continue;
+    const double m0 = below / (i + 1);
+    const double m1 = (total - below) / (n - i - 1);
+    splits.append({double(i + 1) * (n - i - 1) * (m1 - m0) * (m1 - m0), i});
+  }
+  if (splits.isEmpty()) return plain;
+  std::stable_sort(splits.begin(), splits.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  const int bestLast = splits.front().second;
+  // Letters that touch are letter gaps too: a label of two short words has few gaps that show
+  // a width, but as many as its letters.
+  const int letterPairs = int(gaps.size());
+  // A line of as many glyphs as show whether they stand on a grid comes here only when they
+  // showed none: it is proportional, and no narrow letter of it stands in a monospaced cell.
+  const bool fewLetters = letterPairs + 1 < kLeastMonospacedChars;
+  for (const auto& [spread, last] : splits) {
+    // Only a wider split than the best is tried after it (fewer word gaps, never more): where
+    // a letter gap or two of straight stems, a pixel wider than the rest, fall in with the word
+    // gaps, the groups seem too close.
+    if (last < bestLast) continue;
+    const int letters = last + 1;
+    const int typicalLetterGap = sorted.at(std::min(letters - 1, letters * 9 / 10));
+    const int narrowestWordGap = sorted.at(last + 1);
+    const double split = (sorted.at(last) + narrowestWordGap) / 2.0;
+    // A Latin line of a few letters (a label, one word), too few to show whether they stand on
+    // a grid, offers too few gaps to tell a group apart by a pixel or two: its word gaps must
+    // be more than twice its letter gaps (a narrow letter in a monospaced cell, "r", stands
+    // twice as far from its neighbours as others do). Where Latin text meets CJK text, a space
+    // is usual.
+    const bool apart =
+        narrowestWordGap >= typicalLetterGap + std::max(1.0, kGroupsApart * inkHeight) &&
+        (!fewLetters || beside == ScriptChange::Present ||
+         narrowestWordGap > 2 * typicalLetterGap);
+    if (!apart || split < std::max(kLeastWordGap * inkHeight, kLeastWordGapPixels)) continue;
+    if (last == bestLast) return split;
+    // A narrow glyph of a monospaced font stands in a whole cell ("." or "i"), with room on
+    // either side as wide as a proportional font's word gap: a wider split whose word gaps hold
+    // such room says nothing of words.
+    bool roomOfANarrowGlyph = false;
+    for (qsizetype k = 0; k < gaps.size() && k < besideNarrow.size(); ++k)
+      roomOfANarrowGlyph = roomOfANarrowGlyph || (besideNarrow.at(k) && gaps.at(k) > split);
+    if (!roomOfANarrowGlyph) return split;
+  }
+  return plain;
+}
+
+namespace {
+
+// Whether row `y` holds, between columns `first` and `end` (exclusive), a stroke at most two
+// columns wide that stands out as ink: a thin stroke a pixel wide, or falling between two
+// columns each fainter than ink but the two together as strong.
+bool thinStrokeInRow(const LineInk& ink, int y, int first, int end)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0) return false;
+  const int h = int(ink.contrast.size()) / w;
+  if (y < 0 || y >= h) return false;
+  int from = -1;
+  int to = -1;
+  int sum = 0;
+  for (int x = std::max(0, first); x < std::min(w, end); ++x) {
+    const int v = ink.contrast[size_t(y) * size_t(w) + size_t(x)];
+    if (v <= kFaintInk) continue;
+    if (from < 0) from = x;
+    to = x;
+    sum += v;
+  }
+  return from >= 0 && to - from <= 1 && sum > ink.threshold;
+}
+
+// Whether marks[k], read as an S before a number, is a dollar sign: its bar goes on as a thin
+// stroke beyond the figures' height, above and below, where an S keeps to the height of the
+// figures beside it (or overshoots by a faint arc as wide as the letter). A dollar sign may
+// touch the figure after it, so each character is measured in the columns closer to where it
+// was seen than to where its neighbours were.
+bool dollarBeforeNumber(const QList<PlacedChar>& marks, int k, const LineInk& ink)
+{
+  const int n = int(marks.size());
+  const int w = int(ink.columns.size());
+  if (k + 1 >= n || ink.contrast.empty() || ink.top.size() != size_t(w)) return false;
+  auto digit = [&](int j) {
+    const QString& c = marks.at(j).text;
+    return c.size() == 1 && c.at(0) >= QLatin1Char('0') && c.at(0) <= QLatin1Char('9');
+  };
+  if (!digit(k + 1)) return false;
+  auto columns = [&](int j) {
+    const double x = marks.at(j).x;
+    const double from = j > 0 ? (marks.at(j - 1).x + x) / 2 : x - ink.height;
+    const double to = j + 1 < n ? (x + marks.at(j + 1).x) / 2 : x + ink.height;
+    return std::pair{std::max(0, int(std::ceil(from))), std::min(w, int(std::ceil(to)))};
+  };
+  QList<int> tops;
+  QList<int> bottoms;
+  for (int j = k + 1; j < n && (digit(j) || marks.at(j).text == QLatin1String(",") ||
+                                marks.at(j).text == QLatin1String("."));
+       ++j) {
+    if (!digit(j)) continue;
+    const auto [from, to] = columns(j);
+    int top = INT_MAX;
+    int bottom = -1;
+    for (int x = from; x < to; ++x) {
+      if (ink.top[size_t(x)] < 0) continue;
+      top = std::min(top, int(ink.top[size_t(x)]));
+      bottom = std::max(bottom, int(ink.bottom[size_t(x)]));
+    }
+    if (bottom < 0) continue;
+    tops.append(top);
+    bottoms.append(bottom);
+  }
+  if (tops.isEmpty()) return false;
+  std::sort(tops.begin(), tops.end());
+  std::sort(bottoms.begin(), bottoms.end());
+  const int top = tops.at(tops.size() / 2);
+  const int bottom = bottoms.at(bottoms.size() / 2);
+  const auto [from, to] = columns(k);
+  return thinStrokeInRow(ink, top - 1, from, to) && thinStrokeInRow(ink, bottom + 1, from, to);
+}
+
+}  // namespace
+
+namespace linesteps {
+
+QString proportionalLineText(QList<PlacedChar> marks, const QList<bool>& spaceAfter,
+                             const LineInk& ink)
+{
+  for (int k = 0; k < marks.size(); ++k) {
+    if ((marks.at(k).text == QLatin1String("S") || marks.at(k).text == QLatin1String("s")) &&
+        dollarBeforeNumber(marks, k, ink))
+      marks[k].text = QStringLiteral("$");
+  }
+  QList<int> gaps = inkGaps(marks, ink);
+  // Fonts draw their digits at one width (tabular figures), the one too: its narrow stroke
+  // leaves room on either side, as wide as a word gap between letters at small sizes. That
+  // room, beside a one in a number, is no part of a gap.
+  auto inNumber = [](const QString& c) {
+    return c.size() == 1 &&
+           (isAsciiDigit(c.at(0)) || c.at(0) == QLatin1Char(',') || c.at(0) == QLatin1Char('.'));
+  };
+  QList<int> digitWidths;
+  for (int k = 0; k < marks.size(); ++k) {
+    const QString& c = marks.at(k).text;
+    if (c.size() == 1 && isAsciiDigit(c.at(0)) && c != QLatin1String("1")) {
+      const int width = inkWidthAlone(marks, k, ink);
+      if (width > 0) digitWidths.append(width);
+    }
+  }
+  std::sort(digitWidths.begin(), digitWidths.end());
+  // Without another digit to measure, a digit is about half as wide as the line is high.
+  const int digitWidth = digitWidths.isEmpty() ? int(std::lround(0.5 * ink.height))
+                                               : digitWidths.at(digitWidths.size() / 2);
+  auto spareRoom = [&](int k) {
+    if (marks.at(k).text != QLatin1String("1") || digitWidth == 0) return 0.0;
+    const bool inAfter = k + 1 < marks.size() && inNumber(marks.at(k + 1).text);
+    const bool inBefore = k > 0 && (inNumber(marks.at(k - 1).text) ||
+                                    QStringLiteral("$€£¥").contains(marks.at(k - 1).text));
+    if (!inAfter && !inBefore) return 0.0;
+    const int width = inkWidthAlone(marks, k, ink);
+    return width > 0 ? std::max(0.0, 0.5 * (digitWidth - width)) : 0.0;
+  };
+  for (int k = 0; k + 1 < marks.size(); ++k)
+    gaps[k] = std::max(0, int(std::lround(gaps.at(k) - spareRoom(k) - spareRoom(k + 1))));
+  auto spaced = [&](int k) {
+    const char32_t a = codePoint(marks.at(k).text);
+    const char32_t b = codePoint(marks.at(k + 1).text);
+    if (isWidePunctuation(a) || isWidePunctuation(b)) return false;
+    return !(isCjkLetter(a) && isCjkLetter(b));
+  };
+  auto narrow = [&](int k) {
+    const QString& c = marks.at(k).text;
+    return c.size() == 1 && QStringLiteral(".,:;'!|ilIj").contains(c.at(0));
+  };
+  QList<int> candidates;
+  QList<bool> besideNarrow;
+  ScriptChange change = ScriptChange::Absent;
+  for (int k = 0; k + 1 < marks.size(); ++k) {
+    if (!spaced(k)) continue;
+    candidates.append(gaps.at(k));
+    besideNarrow.append(narrow(k) || narrow(k + 1));
+    if (isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text)) change = ScriptChange::Present;
+  }
+  const double threshold = wordGapThreshold(candidates, ink.height, change, besideNarrow);
+  // Where Latin text meets CJK text a space is usual, and a line of few Latin letters may show
+  // no groups of gaps of its own (a version number, "2.4.1", whose full stops stand apart): a
+  // gap at the change of script is a space where it is wider than most gaps of the line by a
+  // part of its height. Without a space, CJK glyphs stand as close to Latin ones as to each
+  // other.
+  double changeThreshold = threshold;
+  if (change == ScriptChange::Present && ink.height > 0 &&
+      threshold >= kPlainWordGap * ink.height) {
+    QList<int> all;
+    for (int k = 0; k + 1 < marks.size(); ++k) {
+      if (!isWidePunctuation(codePoint(marks.at(k).text)) &&
+          !isWidePunctuation(codePoint(marks.at(k + 1).text)))
+        all.append(gaps.at(k));
+    }
+    std::sort(all.begin(), all.end());
+    if (!all.isEmpty())
+      changeThreshold = std::min(threshold, all.at(all.size() / 2) +
+                                                std::max(kLeastChangeGapPixels,
+                                                         kChangeGapShare * ink.height));
+  }
+  auto scriptChange = [&](int k) { return isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text); };
+  QString text;
+  for (int k = 0; k < marks.size(); ++k) {
+    text += marks.at(k).text;
+    if (k + 1 == marks.size()) break;
+    const double least = scriptChange(k) ? changeThreshold : threshold;
+    if (spaceAfter.at(k) || (ink.height > 0 && spaced(k) && gaps.at(k) > least))
+      text += QLatin1Char(' ');
+  }
+  wordsAsWritten(&text, false);
+  quotesAsWritten(&text);
+  return text;
+}
+
+}  // namespace linesteps
+
+}  // namespace dravik::ocr

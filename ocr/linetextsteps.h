@@ -1,0 +1,145 @@
+#pragma once
+
+// What the files that write a line's text share, each part under the step that owns it. Not for
+// use outside them.
+
+#include "ocr/linetext.h"
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace dravik::ocr::linesteps {
+
+// Characters (linetext.cpp).
+
+// The bracket that closes the one `c` opens ("(" gives ")"), or the one that opens the one it
+// closes with `closing`; empty where `c` is no such bracket. Angle brackets count as brackets
+// only with `angle`.
+QString partnerBracket(const QString& c, bool closing, bool angle = true);
+
+// The code point of a character, a surrogate pair's whole; 0 for an empty one.
+char32_t codePoint(const QString& s);
+
+// The ASCII form of a full-width character, or 0 when it has none.
+char asciiForm(char32_t c);
+
+// Whether a character is a space, an ASCII or an ideographic one.
+bool isSpace(const QString& s);
+
+// Ideographs, kana and hangul: letters of CJK text, as opposed to its punctuation.
+bool isCjkLetter(char32_t c);
+
+// Full-width punctuation carries its own space inside its glyph.
+bool isWidePunctuation(char32_t c);
+
+// The line's ink between places of it (linetextink.cpp).
+
+// Whether the column at `position` holds ink.
+bool inkAt(const LineInk& ink, double position);
+
+// Whether a column between two places of a line holds ink.
+bool inkBetween(const LineInk& ink, double from, double to);
+
+// The columns [first, end) of the run of ink chars[k] was seen on (or next to: the recogniser
+// may see a thin stroke a pixel or two off), when no other character was seen on it; an empty
+// run otherwise.
+std::pair<int, int> inkRunAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink);
+
+// The width of inkRunAlone's run; 0 where it has none.
+int inkWidthAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink);
+
+// The widest run of columns without ink between two places of a line, each column's ink taken
+// at the line's share of the strongest contrast between them: glyphs drawn in a dimmer colour
+// than the line's brightest (a prompt's user and host) lose their faint edges at the line's
+// threshold and seem further apart than they stand. The line's own gap where its contrast is
+// not known.
+int ownInkGap(const LineInk& ink, double from, double to);
+
+// Whether a column between two places of a line holds ink, fringes taken as ink.
+bool fringedInkBetween(const LineInk& ink, double from, double to);
+
+// The widest run of columns without ink between two places of a line, fringes taken as ink:
+// two thin strokes side by side seem up to a pixel further apart each at the line's threshold
+// than they are drawn.
+int fringedInkGap(const LineInk& ink, double from, double to);
+
+// Words and spaces (linetextspaces.cpp).
+
+// The text of a line whose glyphs stand on no grid, from its characters without the recogniser's
+// spaces (`spaceAfter` tells where one was read after a character): one space wherever two
+// characters that are not both CJK stand further apart than the line's word-gap threshold, and
+// its words as written.
+QString proportionalLineText(QList<PlacedChar> marks, const QList<bool>& spaceAfter,
+                             const LineInk& ink);
+
+// The grid of a monospaced line (linetextgrid.cpp).
+
+// Monospaced lines. A short run of glyphs can stand on a grid by chance (a proportional word of
+// even letters), so a grid needs this many characters.
+constexpr int kLeastMonospacedChars = 8;
+// An empty cell has no ink across its middle; a narrow glyph ("." or "i") stands there.
+constexpr double kCellCore = 0.3;
+
+// Cells passed over on a monospaced line (linetextmarks.cpp).
+
+// Two cells whose ink differs by no more than this share of it are drawn alike (the same glyph
+// twice, or a bracket and its partner taken mirrored): glyphs that differ differ by half their
+// ink or so.
+constexpr double kMostUnlikeTwins = 0.1;
+
+// The mark the recogniser passed over in a cell with ink, from the shape of its ink; empty when
+// the shape says nothing sure. `before` and `after` are the characters read beside the cell.
+QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
+                       const QString& after);
+
+// The glyph a cell passed over on a monospaced line holds where its ink repeats or mirrors the
+// cell of the character read beside it (`before` in the cell to its left, `after` in the cell
+// to its right; empty where that cell holds none): the recogniser reads an ASCII symbol drawn
+// twice side by side once ("==" as "="), and one bracket of an empty pair alone ("()" as "(").
+// Empty where the ink says neither.
+QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const QString& before,
+                          const QString& after);
+
+// The empty pair of brackets the two neighbouring cells from the one centred at `centre` hold:
+// the recogniser reads such a pair as one bracket, as another glyph ("O)", "→"), or not at all.
+// The two mirror each other about the boundary between them and do not repeat (a glyph drawn
+// twice, "==", mirrors itself too); across their middle row the ink keeps out of the inner
+// third of each cell (a brace's stem stands in the middle of it, its point beyond), the outer
+// edge of the opening one is at that row (a tip, a bow, a point or a stem), its top and bottom
+// rows reach further in than that row (a bar's do not), and it is one stroke, with ink in every
+// row from its top to its bottom (an exclamation mark is not). Glyphs short of most of the
+// line's height are angle brackets; tall ones are told by the outer column of the opening one:
+// a square bracket's stem runs their whole height, a round one's bow two rows or more of it, a
+// brace's point one. Empty where the ink says none of them.
+QString emptyBrackets(const LineInk& ink, double centre, double pitch);
+
+// Whether each row of ink of the columns [first, last] holds two strokes: two pixels of ink
+// with a pixel standing out less between them. A single stroke's anti-aliasing falls off to
+// either side of its middle; two strokes run together at the line's threshold (a double quote,
+// light on a dark page, spreads its fringes into the column between) still dip between them.
+bool twoStrokesInEveryRow(const LineInk& ink, double first, double last);
+
+// Whether the columns [from, to] hold a bar drawn evenly across two columns of pixels, which
+// stands out beyond the line's threshold in neither: its fringes, taken as ink, are one stroke
+// no wider than a bar's from high in the line to below its baseline, as a bar's ink is.
+bool faintBar(const LineInk& ink, double from, double to);
+
+// How unlike the ink of the cells centred at `a` and `b` is, as a share of all their ink: 0
+// where they are drawn pixel for pixel alike, 1 where no ink of one meets ink of the other. With
+// `mirrored` the cell at `b` is taken reflected about the boundary between the two. Glyphs stand
+// on whole pixels at a fractional pitch: the closest of three placings a pixel apart counts.
+double cellsUnlike(const LineInk& ink, double a, double b, double pitch, bool mirrored);
+
+// Whether the rows under the box hold an underscore across the columns [from, to]: a stroke
+// one or two rows thick over most of them, with nothing under it (the top bar of a letter of the
+// next line has its stem there).
+bool underscoreUnder(const LineInk& ink, double from, double to);
+
+// Words (linetextwords.cpp).
+
+// Whether a character is an ASCII digit.
+bool isAsciiDigit(QChar c);
+
+}  // namespace dravik::ocr::linesteps

@@ -1,0 +1,388 @@
+#include "ocr/lookalikeglyph.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace dravik::ocr {
+
+namespace fontmatch {
+
+// The look-alikes, in groups whose members one reads for another: stems and rounds.
+constexpr const char* kGroups[] = {"lL1I|i!t", "0Ooe"};
+// Letters and digits no reading doubts, which tell the line's font: no look-alike of another.
+constexpr const char* kTelling = "abcdefghkmnpqrsuvwxyzABCDEFGHJKMNPQRSTUVWXYZ23456789";
+// A glyph is drawn at a fraction of a pixel: its drawings at these fractions, each also a column
+// either way, cover where the cell's grid may put it.
+constexpr int kPhases = 4;
+// How far a cell's width may be off a font's advance at a size for the font to be the line's,
+// in pixels: a grid fitted over a line of thirty cells or more is within a tenth of a pixel.
+constexpr double kPitchSlack = 0.3;
+// A font draws the line's letters when their cells lie over its drawings this closely (the
+// share of their ink either has where the other has none, the middle over the line's letters):
+// the lines of a monospaced font at 11-16 px lie within 0.11 of its drawings, bold and coloured
+// parts of a prompt included, where a proportional font's digits and capitals that stand on a
+// grid by chance (an invoice number in DejaVu Sans) lie 0.18 or more off the closest
+// monospaced font's.
+constexpr double kSameFont = 0.15;
+// A look-alike is one of its group when its cell lies over that one's drawing this closely, and
+// clearly closer than over any other's: by kClearlyCloser, and by kCloserShare of its own
+// unlikeness (a zero and an O differ in a few pixels of their sides).
+constexpr double kSameGlyph = 0.3;
+constexpr double kClearlyCloser = 0.04;
+constexpr double kCloserShare = 0.5;
+// The letters measured to tell the font, at most, and how many of them rule a face out.
+constexpr int kTellingCells = 12;
+constexpr size_t kFirstLetters = 4;
+
+bool inGroup(const char* set, QChar c)
+{
+  return c.unicode() > 0 && c.unicode() < 0x80 && std::strchr(set, char(c.unicode()));
+}
+
+// The group a glyph is a look-alike in; null where it is in none.
+const char* groupOf(QChar c)
+{
+  for (const char* group : kGroups) {
+    if (inGroup(group, c)) return group;
+  }
+  return nullptr;
+}
+
+// A glyph drawn alone, as a share of its strongest pixel's contrast, with its cell's left edge
+// at `left` and its baseline under row `baseline - 1`.
+struct Drawing {
+  int width = 0;
+  int height = 0;
+  double left = 0.0;
+  int baseline = 0;
+  std::vector<float> value;
+  float at(int x, int y) const
+  {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0.0f;
+    return value[size_t(y) * size_t(width) + size_t(x)];
+  }
+};
+
+struct Face {
+  QString family;
+  int pixelSize = 0;
+  double advance = 0.0;
+};
+
+// Every drawing made, by face, glyph, phase and polarity; drawn once a process.
+class Drawings {
+ public:
+  const Drawing& of(const Face& face, QChar c, int phase, bool lightOnDark)
+  {
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(face.family)
+                            .arg(face.pixelSize)
+                            .arg(c)
+                            .arg(phase)
+                            .arg(lightOnDark ? 1 : 0);
+    QMutexLocker lock(&m_mutex);
+    auto it = m_drawings.find(key);
+    if (it == m_drawings.end())
+      it = m_drawings.insert(key, std::make_shared<Drawing>(draw(face, c, phase, lightOnDark)));
+    return *it.value();
+  }
+
+  // The installed monospaced faces whose advance is `pitch` at a whole pixel size.
+  QList<Face> facesAt(double pitch)
+  {
+    QMutexLocker lock(&m_mutex);
+    if (m_families.isEmpty()) {
+      for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isFixedPitch(family) ||
+            family.contains(QLatin1String("Mono"), Qt::CaseInsensitive))
+          m_families.append(family);
+      }
+    }
+    QList<Face> faces;
+    for (const QString& family : std::as_const(m_families)) {
+      for (int px = 8; px <= 40; ++px) {
+        const double advance = advanceOf(family, px);
+        if (std::abs(advance - pitch) <= kPitchSlack) faces.append({family, px, advance});
+      }
+    }
+    return faces;
+  }
+
+ private:
+  double advanceOf(const QString& family, int px)
+  {
+    const QString key = family + QLatin1Char('|') + QString::number(px);
+    auto it = m_advances.find(key);
+    if (it != m_advances.end()) return it.value();
+    QFont font(family);
+    font.setPixelSize(px);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const double advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    m_advances.insert(key, advance);
+    return advance;
+  }
+
+  static Drawing draw(const Face& face, QChar c, int phase, bool lightOnDark)
+  {
+    QFont font(face.family);
+    font.setPixelSize(face.pixelSize);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetricsF fm(font);
+    Drawing d;
+    d.left = 3.0 + double(phase) / kPhases;
+    d.baseline = 3 + int(std::ceil(fm.ascent()));
+    d.width = int(std::ceil(face.advance)) + 7;
+    d.height = d.baseline + int(std::ceil(fm.descent())) + 3;
+    QImage image(d.width, d.height, QImage::Format_RGB32);
+    const QColor page = lightOnDark ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    image.fill(page);
+    {
+      QPainter p(&image);
+      p.setFont(font);
+      p.setPen(lightOnDark ? QColor(255, 255, 255) : QColor(0, 0, 0));
+      p.drawText(QPointF(d.left, d.baseline), QString(c));
+    }
+    d.value.assign(size_t(d.width) * size_t(d.height), 0.0f);
+    float strongest = 0.0f;
+    for (int y = 0; y < d.height; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < d.width; ++x) {
+        const float v = float(std::abs(qGreen(row[x]) - page.green())) / 255.0f;
+        d.value[size_t(y) * size_t(d.width) + size_t(x)] = v;
+        strongest = std::max(strongest, v);
+      }
+    }
+    if (strongest > 0.0f) {
+      for (float& v : d.value) v /= strongest;
+    }
+    return d;
+  }
+
+  QMutex m_mutex;
+  QStringList m_families;
+  QHash<QString, double> m_advances;
+  QHash<QString, std::shared_ptr<Drawing>> m_drawings;
+};
+
+Drawings& drawings()
+{
+  static Drawings d;
+  return d;
+}
+
+// A cell of the line: its columns [x0, x1) of the crop and its ink as a share of its own
+// strongest pixel (a prompt draws its parts in colours of their own).
+struct Cell {
+  int x0 = 0;
+  int x1 = 0;
+  double left = 0.0;  // the cell's left edge, to a fraction of a pixel
+  int height = 0;
+  std::vector<float> value;
+  bool inked = false;
+};
+
+Cell cellOf(const LineInk& ink, double left, double pitch)
+{
+  Cell c;
+  const int w = int(ink.columns.size());
+  c.height = w > 0 ? int(ink.contrast.size()) / w : 0;
+  c.left = left;
+  c.x0 = std::max(0, int(std::lround(left)));
+  c.x1 = std::min(w, int(std::lround(left + pitch)));
+  if (c.x1 <= c.x0 || c.height <= 0) return c;
+  const int cw = c.x1 - c.x0;
+  c.value.assign(size_t(cw) * size_t(c.height), 0.0f);
+  int strongest = 0;
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = c.x0; x < c.x1; ++x)
+      strongest = std::max(strongest, int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]));
+  }
+  if (strongest <= ink.threshold) return c;
+  c.inked = true;
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = c.x0; x < c.x1; ++x)
+      c.value[size_t(y) * size_t(cw) + size_t(x - c.x0)] =
+          float(ink.contrast[size_t(y) * size_t(w) + size_t(x)]) / float(strongest);
+  }
+  return c;
+}
+
+// How unlike a cell is a drawing laid with its baseline at row `baseline` of the crop and its
+// cell's left edge `shift` columns off the cell's: the ink either has where the other has none,
+// as a share of the ink of both.
+double unlike(const Cell& c, const Drawing& d, int baseline, int shift)
+{
+  const int cw = c.x1 - c.x0;
+  // Crop column x is the drawing's column x - origin.
+  const int origin = int(std::floor(c.left)) - int(std::floor(d.left)) + shift;
+  const int down = baseline - d.baseline;
+  double differ = 0.0;
+  double both = 0.0;
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = c.x0; x < c.x1; ++x) {
+      const float a = c.value[size_t(y) * size_t(cw) + size_t(x - c.x0)];
+      const float b = d.at(x - origin, y - down);
+      differ += std::abs(a - b);
+      both += a + b;
+    }
+  }
+  return both > 0.0 ? differ / both : 1.0;
+}
+
+// The drawing's phase nearest to the fraction of a pixel the cell starts at.
+int phaseOf(const Cell& c)
+{
+  const double fraction = c.left - std::floor(c.left);
+  return int(std::lround(fraction * kPhases)) % kPhases;
+}
+
+struct Match {
+  double unlikeness = 1.0;
+  int baseline = 0;
+};
+
+// The closest lie of a glyph's drawings over a cell, at the phases and columns around the cell's
+// own and the baselines `from` to `to`.
+Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, int from, int to)
+{
+  Match best;
+  const int own = phaseOf(c);
+  for (int phase = 0; phase < kPhases; ++phase) {
+    const Drawing& d = drawings().of(face, glyph, phase, lightOnDark);
+    // Phases past the cell's own stand for a column to the right of it, and before it to the
+    // left, so the shifts together run a column and a quarter either way.
+    for (int shift = -1; shift <= 1; ++shift) {
+      const int wrap = phase > own + kPhases / 2 ? -1 : phase < own - kPhases / 2 ? 1 : 0;
+      for (int b = from; b <= to; ++b) {
+        const double u = unlike(c, d, b, shift + wrap);
+        if (u < best.unlikeness) best = {u, b};
+      }
+    }
+  }
+  return best;
+}
+
+// Where most of the line's inked columns end: a row on the baseline's line, under which the
+// glyphs' baseline lies.
+int commonBottomRow(const LineInk& ink)
+{
+  std::vector<int> count(
+      size_t(std::max(1, int(ink.contrast.size() / std::max<size_t>(1, ink.columns.size())))) + 1,
+      0);
+  for (size_t x = 0; x < ink.bottom.size(); ++x) {
+    if (ink.bottom[x] >= 0 && size_t(ink.bottom[x]) < count.size()) ++count[size_t(ink.bottom[x])];
+  }
+  return int(std::max_element(count.begin(), count.end()) - count.begin());
+}
+
+}  // namespace fontmatch
+
+void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& cells)
+{
+  using namespace fontmatch;
+  if (cells.pitch < 4.0 || ink.contrast.empty() || ink.columns.empty() || text->isEmpty()) return;
+  // Fonts are drawn only where the process shows them.
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  // Each character's cell, as the written text stands on the grid (a CJK character fills two).
+  QList<double> left;
+  double cell = 0.0;
+  for (qsizetype i = 0; i < text->size(); ++i) {
+    const QChar c = text->at(i);
+    const int width = c.isHighSurrogate() || c.isLowSurrogate() ? 0 : cellWidth(QString(c));
+    left.append(cells.first + cell * cells.pitch - cells.pitch / 2.0);
+    cell += width;
+  }
+  if (std::abs(cells.first + (cell - 1.0) * cells.pitch - cells.last) > 0.01 * cells.pitch) return;
+  QList<qsizetype> doubtful;
+  QList<qsizetype> telling;
+  for (qsizetype i = 0; i < text->size(); ++i) {
+    const QChar c = text->at(i);
+    if (groupOf(c))
+      doubtful.append(i);
+    else if (inGroup(kTelling, c))
+      telling.append(i);
+  }
+  if (doubtful.isEmpty() || telling.size() < 3) return;
+  // The telling letters spread over the line.
+  if (telling.size() > kTellingCells) {
+    QList<qsizetype> spread;
+    for (int k = 0; k < kTellingCells; ++k)
+      spread.append(telling.at(qsizetype(k) * telling.size() / kTellingCells));
+    telling = spread;
+  }
+  const QList<Face> faces = drawings().facesAt(cells.pitch);
+  if (faces.isEmpty()) return;
+  const int bottom = commonBottomRow(ink);
+  // The font that draws the telling letters closest, and its baseline: the middle of theirs.
+  double bestFont = 1.0;
+  Face face;
+  int baseline = 0;
+  for (const Face& f : faces) {
+    std::vector<double> unlikeness;
+    std::vector<int> baselines;
+    bool ruledOut = false;
+    for (const qsizetype i : std::as_const(telling)) {
+      const Cell c = cellOf(ink, left.at(i), cells.pitch);
+      if (!c.inked) continue;
+      const Match m = closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3);
+      unlikeness.push_back(m.unlikeness);
+      baselines.push_back(m.baseline);
+      // A face that draws the first few letters unlike the line's is not its font.
+      if (unlikeness.size() == kFirstLetters) {
+        std::vector<double> first = unlikeness;
+        std::sort(first.begin(), first.end());
+        ruledOut = first.at(first.size() / 2) > kSameFont;
+        if (ruledOut) break;
+      }
+    }
+    if (ruledOut) continue;
+    if (unlikeness.size() < 3) continue;
+    std::sort(unlikeness.begin(), unlikeness.end());
+    std::sort(baselines.begin(), baselines.end());
+    const double middle = unlikeness.at(unlikeness.size() / 2);
+    if (middle < bestFont) {
+      bestFont = middle;
+      face = f;
+      baseline = baselines.at(baselines.size() / 2);
+    }
+  }
+  if (bestFont > kSameFont) return;
+  for (const qsizetype i : std::as_const(doubtful)) {
+    const Cell c = cellOf(ink, left.at(i), cells.pitch);
+    if (!c.inked) continue;
+    const char* group = groupOf(text->at(i));
+    double best = 1.0;
+    double second = 1.0;
+    QChar chosen;
+    for (const char* g = group; *g; ++g) {
+      const QChar glyph = QLatin1Char(*g);
+      const double u = closest(c, face, glyph, ink.lightOnDark, baseline, baseline).unlikeness;
+      if (u < best) {
+        second = best;
+        best = u;
+        chosen = glyph;
+      } else if (u < second) {
+        second = u;
+      }
+    }
+    if (best <= kSameGlyph && second - best >= std::max(kClearlyCloser, kCloserShare * best))
+      (*text)[i] = chosen;
+  }
+}
+
+}  // namespace dravik::ocr

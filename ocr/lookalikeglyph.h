@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "ocr/linetext.h"
+
+// Look-alikes of a monospaced line told by their glyphs as the line's own font draws them. The
+// glyphs that fonts draw most alike ("l", "L", "1", "I", "|", "i", "!", "t" and "0", "O", "o",
+// "e") differ in a flag, a foot, a serif, a bar or a top a pixel higher, which a recogniser
+// trained on many fonts weighs against the word around them, and the word cannot tell "db01"
+// from "db0l". A screen shows the fonts its machine has: the line's letters that no reading
+// doubts ("a", "n", "s") tell which installed monospaced font draws it, at which size (its cells'
+// width is the font's advance) and where its baseline stands; each look-alike's cell is then laid
+// over that font's drawing of each of its look-alikes, and the one it matches best, clearly
+// better than the others, is what is written. Where no installed font draws the line's letters
+// as they stand, or the cell matches two look-alikes alike, the reading stands.
+namespace dravik::ocr {
+
+// `text` is a monospaced line's written text, standing on the cells `cells` gives (from
+// composeLineText) over the crop `ink`. Changes only look-alikes, one for another of its kind.
+void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& cells);
+
+}  // namespace dravik::ocr
