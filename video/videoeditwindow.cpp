@@ -202,7 +202,7 @@ void VideoEditWindow::buildUi()
   buildRail();
 
   m_sideArea = new ShellPanel(studioPanelColor(m_theme), m_theme.cardBorder, 0, this);
-  m_sideArea->setFixedWidth(320);
+  m_sideArea->setFixedWidth(kSidePanelWidth);
   auto* sideLayout = new QVBoxLayout(m_sideArea);
   sideLayout->setContentsMargins(1, 0, 0, 0);
   m_stack = new QStackedWidget(m_sideArea);
@@ -226,6 +226,7 @@ void VideoEditWindow::buildUi()
   connectTimeline();
   applySidePanelState();
   showSection(0);
+  fitSidePanel();
 }
 
 QWidget* VideoEditWindow::buildHeader()

@@ -78,6 +78,8 @@ class VideoEditWindow : public QWidget {
   };
   enum Section { Background = 0, Cursor = 1, Keys = 2, Zoom = 3, Camera = 4, Sound = 5 };
   static constexpr int kUndoDepth = 30;
+  // The side panel's width where its texts allow.
+  static constexpr int kSidePanelWidth = 320;
   static constexpr qint64 kUndoMergeMs = 900;
 
   explicit VideoEditWindow(const SettingsConfig& config, QWidget* parent = nullptr);
@@ -229,6 +231,7 @@ class VideoEditWindow : public QWidget {
 
   // Side pages (videoeditwindowpanels.cpp).
   void rebuildPanel(int section);
+  void fitSidePanel();
   QWidget* buildBackgroundPanel();
   QWidget* buildMousePanel();
   QWidget* buildKeysPanel();

@@ -190,6 +190,30 @@ class TstWindowTexts : public QObject {
     return out;
   }
 
+  // Every side page of the video editor, and the zoom page with zoom parts on the timeline, one
+  // of them chosen and none: each state lays out rows and buttons of its own.
+  static QStringList videoEditorPages(QWidget* window, const QString& where)
+  {
+    auto* editor = qobject_cast<ui::VideoEditWindow*>(window);
+    if (!editor) return {where + QStringLiteral(" is not the video editor")};
+    QStringList out;
+    for (int section = ui::VideoEditWindow::Background; section <= ui::VideoEditWindow::Sound;
+         ++section) {
+      editor->showSection(section);
+      out << scanWindow(window, where + QStringLiteral(" page %1").arg(section + 1));
+    }
+    editor->showSection(ui::VideoEditWindow::Zoom);
+    if (editor->project().zoom.segments.isEmpty()) {
+      editor->addZoomSegment(300);
+      editor->addZoomSegment(800);
+    }
+    editor->selectZoomSegment(0);
+    out << scanWindow(window, where + QStringLiteral(" zoom part chosen"));
+    editor->selectZoomSegment(-1);
+    out << scanWindow(window, where + QStringLiteral(" zoom parts"));
+    return out;
+  }
+
  private Q_SLOTS:
   void initTestCase()
   {
@@ -237,7 +261,10 @@ class TstWindowTexts : public QObject {
     controller.start();
 
     QStringList cuts;
-    const auto open = [&](const QString& name, const std::function<void()>& show) {
+    // `pages` reads the window in each of the states it shows its texts in; by default as it opens.
+    const auto open = [&](const QString& name, const std::function<void()>& show,
+                          const std::function<QStringList(QWidget*, const QString&)>& pages =
+                              scanWindow) {
       const QSet<QWidget*> before = visibleTopLevels();
       show();
       QWidget* window = nullptr;
@@ -248,7 +275,7 @@ class TstWindowTexts : public QObject {
       if (!QTest::qWaitForWindowExposed(window)) cuts << name + QStringLiteral(" not shown");
       cuts << cutsAtBothSizes(
           window, tag + QLatin1Char(' ') + name,
-          [window](const QString& where) { return scanWindow(window, where); });
+          [&](const QString& where) { return pages(window, where); });
       window->close();
       if (!QTest::qWaitFor([window] { return !window->isVisible(); }, 3000))
         cuts << name + QStringLiteral(" did not close");
@@ -294,7 +321,8 @@ class TstWindowTexts : public QObject {
     open(QStringLiteral("edit home"), [&] { controller.showEditHome(); });
     open(QStringLiteral("image editor"), [&] { controller.openEditor(samplePicture()); });
     open(QStringLiteral("history"), [&] { controller.showHistory(); });
-    open(QStringLiteral("video editor"), [&] { controller.openRecording(m_clip); });
+    open(QStringLiteral("video editor"), [&] { controller.openRecording(m_clip); },
+         videoEditorPages);
     open(QStringLiteral("guide editor"), [&] { controller.openStepDocument(m_guide); });
     // One line each: a failure message of its own would be shortened.
     for (const QString& cut : std::as_const(cuts)) qWarning().noquote() << cut;
