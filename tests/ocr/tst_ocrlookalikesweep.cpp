@@ -119,40 +119,62 @@ class TstOcrLookAlikeSweep : public QObject {
     QCOMPARE(text, row.text());
   }
 
-  // The tuned lines of the sweep in every monospaced font at every whole size 11-16 px, light and
-  // dark: each (font, size, theme) reads all but kMissedPerCell of its lines exactly, and the
-  // sweep all but kMissedInAll.
+  // The tuned lines of the sweep in every monospaced font, at one size on a light theme and
+  // another on a dark one, the sizes turning from font to font so that together they cover every
+  // size 11-16 px on both (the whole sweep is bench_ocr's --look-alike-sweep). Each line comes
+  // back exactly as written; the few still missed may differ only where they lose an underscore
+  // or a backtick, never at a look-alike.
   void everyFontAndSizeReadsItsLines()
   {
     if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
     namespace t = dravik::ocrtest;
-    int missed = 0;
     QStringList wrong;
-    for (const QString& family : t::sweepFamilies()) {
+    const QList<int>& sizes = t::sweepSizes();
+    for (qsizetype f = 0; f < t::sweepFamilies().size(); ++f) {
+      const QString& family = t::sweepFamilies().at(f);
       if (!QFontDatabase::hasFamily(family))
         QSKIP("A font is not installed (scripts/setup.sh installs it)");
-      for (const int px : t::sweepSizes()) {
-        for (const bool dark : {false, true}) {
-          int cellMissed = 0;
-          for (const SweepLine& line : t::sweepLines(t::SweepSet::Tuned, family, px, dark)) {
-            const QString text = read(line);
-            if (text == line.text()) continue;
-            ++cellMissed;
+      for (const bool dark : {false, true}) {
+        const int px = sizes.at((f + (dark ? sizes.size() / 2 : 0)) % sizes.size());
+        for (const SweepLine& line : t::sweepLines(t::SweepSet::Tuned, family, px, dark)) {
+          const QString text = read(line);
+          if (!readsAsWritten(line, text))
             wrong << line.describe() + QStringLiteral("\n    read: ") + text;
-          }
-          QVERIFY2(cellMissed <= kMissedPerCell, qPrintable(wrong.join(QLatin1Char('\n'))));
-          missed += cellMissed;
         }
       }
     }
-    QVERIFY2(missed <= kMissedInAll, qPrintable(wrong.join(QLatin1Char('\n'))));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
   }
 
  private:
-  // What the reading reaches: the lines still missed lose an underscore, a backtick or a quote,
-  // or are read off their grid, none of them a look-alike of l, 1 or 0.
-  static constexpr int kMissedPerCell = 3;
-  static constexpr int kMissedInAll = 21;
+  // A line reads as written, or, where it is one of those still missed, differs from its text
+  // only where that loses a character that is no look-alike (an underscore read as a space, a
+  // backtick as a caret).
+  static bool readsAsWritten(const SweepLine& line, const QString& read)
+  {
+    const QString text = line.text();
+    if (read == text) return true;
+    const QString lost = stillMissed().value(line.describe());
+    if (lost.isEmpty() || read.size() != text.size()) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (read.at(i) != text.at(i) && !lost.contains(text.at(i))) return false;
+    }
+    return true;
+  }
+
+  // The lines of the fonts and sizes above still missed, by their description, and the
+  // characters each loses.
+  static const QHash<QString, QString>& stillMissed()
+  {
+    static const QHash<QString, QString> missed{
+        {QStringLiteral("DejaVu Sans Mono 11px light: OLD_LIMIT = 1000; NEW_LIMIT = 100"),
+         QStringLiteral("_")},
+        {QStringLiteral(
+             "Liberation Mono 15px dark: let url = `/v1/items/${itemId}?limit=${limit}`;"),
+         QStringLiteral("`")},
+    };
+    return missed;
+  }
 };
 
 QTEST_MAIN(TstOcrLookAlikeSweep)
