@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 
+#include "lookalikesamples.h"
 #include "ocr/ocrengine.h"
 #include "sweepsamples.h"
 #include "testkit/testkit.h"
@@ -21,11 +22,13 @@ class TstOcrLookAlikeSweep : public QObject {
   QString m_models;
   OcrEngine m_engine;
 
-  QString read(const SweepLine& line)
+  QString read(const SweepLine& line) { return read(dravik::ocrtest::renderSweepLine(line)); }
+
+  QString read(const QImage& image)
   {
     QString error;
     if (!m_engine.load(m_models, &error)) return QStringLiteral("load failed: ") + error;
-    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSweepLine(line));
+    const OcrResult r = m_engine.recognize(image);
     if (!r.ok) return QStringLiteral("failed: ") + r.error;
     QString text = r.fullText();
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -90,6 +93,71 @@ class TstOcrLookAlikeSweep : public QObject {
     if (!QFontDatabase::hasFamily(line.family))
       QSKIP("The font is not installed (scripts/setup.sh installs it)");
     QCOMPARE(read(line), line.text());
+  }
+
+  // Look-alikes the recogniser reads right, which the font's drawings must not turn into their
+  // twins: a bold prompt's l's laid over the regular face ("1ina@dev:~/1ib"), DejaVu's serifed
+  // capital I at a line's start or in quotes ("1OrderLoader", "'1'"), a capital L before digits
+  // ("l10nText").
+  void lookAlikesReadRightStayRight_data()
+  {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QImage>("image");
+    namespace t = dravik::ocrtest;
+    struct Prompt {
+      const char* user;
+      const char* path;
+      const char* command;
+      const char* family;
+      int px;
+      int palette;
+      bool bold;
+    };
+    const Prompt prompts[] = {
+        {"lina@dev", "~/lib", "ls -la", "Liberation Mono", 14, 2, true},
+        {"lena@dev", "~/lib", "ls -la", "Liberation Mono", 14, 1, true},
+        {"ola@lb1", "~/log/old", "less all.log", "Liberation Mono", 14, 2, true},
+    };
+    for (const Prompt& p : prompts) {
+      const t::PromptSample s{QString::fromUtf8(p.user),
+                              QString::fromUtf8(p.path),
+                              QString::fromUtf8(p.command),
+                              QString::fromUtf8(p.family),
+                              p.px,
+                              p.palette,
+                              p.bold};
+      QTest::addRow("%s", qPrintable(s.describe())) << s.family << s.text() << t::renderPrompt(s);
+    }
+    struct Code {
+      const char* family;
+      int px;
+      bool dark;
+      const char* text;
+    };
+    const Code code[] = {
+        {"DejaVu Sans Mono", 14, true, "IOrderLoader loader = new OrderLoader();"},
+        {"DejaVu Sans Mono", 14, true, "IUserStore store = new UserStore();"},
+        {"DejaVu Sans Mono", 12, true, "if (ch == 'l' || ch == 'I') {"},
+        {"DejaVu Sans Mono", 12, true, "return kind == 'I' ? 1 : 0;"},
+        {"Noto Sans Mono CJK SC", 14, false, "L10nText.apply(table, false);"},
+        {"Noto Sans Mono CJK SC", 14, false, "L2Cache.clear(index, true);"},
+    };
+    for (const Code& c : code) {
+      const t::TextSample s{QString::fromUtf8(c.text), QString::fromUtf8(c.family), c.px, c.dark};
+      QTest::addRow("%s", qPrintable(s.describe())) << s.family << s.text << t::renderSample(s);
+    }
+  }
+
+  void lookAlikesReadRightStayRight()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(QImage, image);
+    if (!QFontDatabase::hasFamily(family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QCOMPARE(read(image), text);
   }
 
   // Digits and capitals of a proportional font stand on a grid by chance ("INV-2024-0117" in
