@@ -45,6 +45,12 @@ constexpr double kSameFont = 0.15;
 constexpr double kSameGlyph = 0.3;
 constexpr double kClearlyCloser = 0.04;
 constexpr double kCloserShare = 0.5;
+// Closeness over the whole cell counts the stem two glyphs share as much as the flag, foot or
+// serif that tells them apart: the glyph found replaces the one read only where, over the pixels
+// their drawings differ in, the cell's ink goes this far from the one read to it (1 all the way).
+// A 1 read as an l, a 0 as an o, go 0.84 or more of the way; a DejaVu capital I, whose serifs
+// lie over a 1's flag and foot, or a capital L at the start of a line, under 0.55.
+constexpr double kWhereTheyDiffer = 0.7;
 // The letters measured to tell the font, at most, and how many of them rule a face out.
 constexpr int kTellingCells = 12;
 constexpr size_t kFirstLetters = 4;
@@ -84,21 +90,27 @@ struct Face {
   double advance = 0.0;
 };
 
+// A terminal draws a prompt's user and path in the bold face on the regular face's grid: a
+// glyph is measured against both weights' drawings.
+constexpr bool kWeights[] = {false, true};
+
 // Every drawing made, by face, glyph, phase and polarity; drawn once a process.
 class Drawings {
  public:
-  const Drawing& of(const Face& face, QChar c, int phase, bool lightOnDark)
+  const Drawing& of(const Face& face, bool bold, QChar c, int phase, bool lightOnDark)
   {
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
                             .arg(face.family)
                             .arg(face.pixelSize)
                             .arg(c)
                             .arg(phase)
-                            .arg(lightOnDark ? 1 : 0);
+                            .arg(lightOnDark ? 1 : 0)
+                            .arg(bold ? 1 : 0);
     QMutexLocker lock(&m_mutex);
     auto it = m_drawings.find(key);
     if (it == m_drawings.end())
-      it = m_drawings.insert(key, std::make_shared<Drawing>(draw(face, c, phase, lightOnDark)));
+      it = m_drawings.insert(key,
+                             std::make_shared<Drawing>(draw(face, bold, c, phase, lightOnDark)));
     return *it.value();
   }
 
@@ -137,10 +149,11 @@ class Drawings {
     return advance;
   }
 
-  static Drawing draw(const Face& face, QChar c, int phase, bool lightOnDark)
+  static Drawing draw(const Face& face, bool bold, QChar c, int phase, bool lightOnDark)
   {
     QFont font(face.family);
     font.setPixelSize(face.pixelSize);
+    font.setBold(bold);
     font.setStyleStrategy(QFont::NoFontMerging);
     const QFontMetricsF fm(font);
     Drawing d;
@@ -254,23 +267,53 @@ int phaseOf(const Cell& c)
 struct Match {
   double unlikeness = 1.0;
   int baseline = 0;
+  // The drawing that lies so, and where: crop column x, row y is its column x - origin, row
+  // y - down.
+  const Drawing* drawing = nullptr;
+  int origin = 0;
+  int down = 0;
 };
 
-// The closest lie of a glyph's drawings over a cell, at the phases and columns around the cell's
-// own and the baselines `from` to `to`.
+// Where two glyphs' drawings, each at its closest lie, differ, how far the cell's ink goes the
+// first's way: 1 where the cell is the first there, -1 where it is the second, 0 where no pixel
+// tells them apart.
+double towardFirst(const Cell& c, const Match& first, const Match& second)
+{
+  if (!first.drawing || !second.drawing) return 0.0;
+  const int cw = c.x1 - c.x0;
+  double toward = 0.0;
+  double apart = 0.0;
+  for (int y = 0; y < c.height; ++y) {
+    for (int x = c.x0; x < c.x1; ++x) {
+      const float v = c.value[size_t(y) * size_t(cw) + size_t(x - c.x0)];
+      const float a = first.drawing->at(x - first.origin, y - first.down);
+      const float b = second.drawing->at(x - second.origin, y - second.down);
+      toward += std::abs(v - b) - std::abs(v - a);
+      apart += std::abs(a - b);
+    }
+  }
+  return apart > 0.0 ? toward / apart : 0.0;
+}
+
+// The closest lie of a glyph's drawings in either weight over a cell, at the phases and columns
+// around the cell's own and the baselines `from` to `to`.
 Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, int from, int to)
 {
   Match best;
   const int own = phaseOf(c);
-  for (int phase = 0; phase < kPhases; ++phase) {
-    const Drawing& d = drawings().of(face, glyph, phase, lightOnDark);
-    // Phases past the cell's own stand for a column to the right of it, and before it to the
-    // left, so the shifts together run a column and a quarter either way.
-    for (int shift = -1; shift <= 1; ++shift) {
-      const int wrap = phase > own + kPhases / 2 ? -1 : phase < own - kPhases / 2 ? 1 : 0;
-      for (int b = from; b <= to; ++b) {
-        const double u = unlike(c, d, b, shift + wrap);
-        if (u < best.unlikeness) best = {u, b};
+  for (const bool bold : kWeights) {
+    for (int phase = 0; phase < kPhases; ++phase) {
+      const Drawing& d = drawings().of(face, bold, glyph, phase, lightOnDark);
+      // Phases past the cell's own stand for a column to the right of it, and before it to the
+      // left, so the shifts together run a column and a quarter either way.
+      for (int shift = -1; shift <= 1; ++shift) {
+        const int wrap = phase > own + kPhases / 2 ? -1 : phase < own - kPhases / 2 ? 1 : 0;
+        for (int b = from; b <= to; ++b) {
+          const double u = unlike(c, d, b, shift + wrap);
+          if (u < best.unlikeness)
+            best = {u, b, &d, int(std::floor(c.left)) - int(std::floor(d.left)) + shift + wrap,
+                    b - d.baseline};
+        }
       }
     }
   }
@@ -369,10 +412,15 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     double best = 1.0;
     double second = 1.0;
     QChar chosen;
+    Match chosenMatch;
+    Match readMatch;
     for (const char* g = group; *g; ++g) {
       const QChar glyph = QLatin1Char(*g);
-      const double u = closest(c, face, glyph, ink.lightOnDark, baseline, baseline).unlikeness;
+      const Match m = closest(c, face, glyph, ink.lightOnDark, baseline, baseline);
+      const double u = m.unlikeness;
+      if (glyph == text->at(i)) readMatch = m;
       if (u < best) {
+        chosenMatch = m;
         second = best;
         best = u;
         chosen = glyph;
@@ -380,7 +428,9 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
         second = u;
       }
     }
-    if (best <= kSameGlyph && second - best >= std::max(kClearlyCloser, kCloserShare * best))
+    if (chosen == text->at(i)) continue;
+    if (best <= kSameGlyph && second - best >= std::max(kClearlyCloser, kCloserShare * best) &&
+        towardFirst(c, chosenMatch, readMatch) >= kWhereTheyDiffer)
       (*text)[i] = chosen;
   }
 }

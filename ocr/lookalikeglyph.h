@@ -11,8 +11,9 @@
 // from "db0l". A screen shows the fonts its machine has: the line's letters that no reading
 // doubts ("a", "n", "s") tell which installed monospaced font draws it, at which size (its cells'
 // width is the font's advance) and where its baseline stands; each look-alike's cell is then laid
-// over that font's drawing of each of its look-alikes, and the one it matches best, clearly
-// better than the others, is what is written. Where no installed font draws the line's letters
+// over that font's drawings, regular and bold, of each of its look-alikes, and the one it matches
+// best, clearly better than the others and in the pixels where it differs from the one read, is
+// what is written. Where no installed font draws the line's letters
 // as they stand, or the cell matches two look-alikes alike, the reading stands.
 namespace dravik::ocr {
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 
+#include "lookalikesamples.h"
 #include "ocr/ocrengine.h"
 #include "sweepsamples.h"
 #include "testkit/testkit.h"
@@ -21,11 +22,13 @@ class TstOcrLookAlikeSweep : public QObject {
   QString m_models;
   OcrEngine m_engine;
 
-  QString read(const SweepLine& line)
+  QString read(const SweepLine& line) { return read(dravik::ocrtest::renderSweepLine(line)); }
+
+  QString read(const QImage& image)
   {
     QString error;
     if (!m_engine.load(m_models, &error)) return QStringLiteral("load failed: ") + error;
-    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSweepLine(line));
+    const OcrResult r = m_engine.recognize(image);
     if (!r.ok) return QStringLiteral("failed: ") + r.error;
     QString text = r.fullText();
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -92,6 +95,71 @@ class TstOcrLookAlikeSweep : public QObject {
     QCOMPARE(read(line), line.text());
   }
 
+  // Look-alikes the recogniser reads right, which the font's drawings must not turn into their
+  // twins: a bold prompt's l's laid over the regular face ("1ina@dev:~/1ib"), DejaVu's serifed
+  // capital I at a line's start or in quotes ("1OrderLoader", "'1'"), a capital L before digits
+  // ("l10nText").
+  void lookAlikesReadRightStayRight_data()
+  {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QImage>("image");
+    namespace t = dravik::ocrtest;
+    struct Prompt {
+      const char* user;
+      const char* path;
+      const char* command;
+      const char* family;
+      int px;
+      int palette;
+      bool bold;
+    };
+    const Prompt prompts[] = {
+        {"lina@dev", "~/lib", "ls -la", "Liberation Mono", 14, 2, true},
+        {"lena@dev", "~/lib", "ls -la", "Liberation Mono", 14, 1, true},
+        {"ola@lb1", "~/log/old", "less all.log", "Liberation Mono", 14, 2, true},
+    };
+    for (const Prompt& p : prompts) {
+      const t::PromptSample s{QString::fromUtf8(p.user),
+                              QString::fromUtf8(p.path),
+                              QString::fromUtf8(p.command),
+                              QString::fromUtf8(p.family),
+                              p.px,
+                              p.palette,
+                              p.bold};
+      QTest::addRow("%s", qPrintable(s.describe())) << s.family << s.text() << t::renderPrompt(s);
+    }
+    struct Code {
+      const char* family;
+      int px;
+      bool dark;
+      const char* text;
+    };
+    const Code code[] = {
+        {"DejaVu Sans Mono", 14, true, "IOrderLoader loader = new OrderLoader();"},
+        {"DejaVu Sans Mono", 14, true, "IUserStore store = new UserStore();"},
+        {"DejaVu Sans Mono", 12, true, "if (ch == 'l' || ch == 'I') {"},
+        {"DejaVu Sans Mono", 12, true, "return kind == 'I' ? 1 : 0;"},
+        {"Noto Sans Mono CJK SC", 14, false, "L10nText.apply(table, false);"},
+        {"Noto Sans Mono CJK SC", 14, false, "L2Cache.clear(index, true);"},
+    };
+    for (const Code& c : code) {
+      const t::TextSample s{QString::fromUtf8(c.text), QString::fromUtf8(c.family), c.px, c.dark};
+      QTest::addRow("%s", qPrintable(s.describe())) << s.family << s.text << t::renderSample(s);
+    }
+  }
+
+  void lookAlikesReadRightStayRight()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(QImage, image);
+    if (!QFontDatabase::hasFamily(family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QCOMPARE(read(image), text);
+  }
+
   // Digits and capitals of a proportional font stand on a grid by chance ("INV-2024-0117" in
   // DejaVu Sans, whose digits share one width); no monospaced font draws them as they stand, so
   // they keep their reading.
@@ -119,40 +187,62 @@ class TstOcrLookAlikeSweep : public QObject {
     QCOMPARE(text, row.text());
   }
 
-  // The tuned lines of the sweep in every monospaced font at every whole size 11-16 px, light and
-  // dark: each (font, size, theme) reads all but kMissedPerCell of its lines exactly, and the
-  // sweep all but kMissedInAll.
+  // The tuned lines of the sweep in every monospaced font, at one size on a light theme and
+  // another on a dark one, the sizes turning from font to font so that together they cover every
+  // size 11-16 px on both (the whole sweep is bench_ocr's --look-alike-sweep). Each line comes
+  // back exactly as written; the few still missed may differ only where they lose an underscore
+  // or a backtick, never at a look-alike.
   void everyFontAndSizeReadsItsLines()
   {
     if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
     namespace t = dravik::ocrtest;
-    int missed = 0;
     QStringList wrong;
-    for (const QString& family : t::sweepFamilies()) {
+    const QList<int>& sizes = t::sweepSizes();
+    for (qsizetype f = 0; f < t::sweepFamilies().size(); ++f) {
+      const QString& family = t::sweepFamilies().at(f);
       if (!QFontDatabase::hasFamily(family))
         QSKIP("A font is not installed (scripts/setup.sh installs it)");
-      for (const int px : t::sweepSizes()) {
-        for (const bool dark : {false, true}) {
-          int cellMissed = 0;
-          for (const SweepLine& line : t::sweepLines(t::SweepSet::Tuned, family, px, dark)) {
-            const QString text = read(line);
-            if (text == line.text()) continue;
-            ++cellMissed;
+      for (const bool dark : {false, true}) {
+        const int px = sizes.at((f + (dark ? sizes.size() / 2 : 0)) % sizes.size());
+        for (const SweepLine& line : t::sweepLines(t::SweepSet::Tuned, family, px, dark)) {
+          const QString text = read(line);
+          if (!readsAsWritten(line, text))
             wrong << line.describe() + QStringLiteral("\n    read: ") + text;
-          }
-          QVERIFY2(cellMissed <= kMissedPerCell, qPrintable(wrong.join(QLatin1Char('\n'))));
-          missed += cellMissed;
         }
       }
     }
-    QVERIFY2(missed <= kMissedInAll, qPrintable(wrong.join(QLatin1Char('\n'))));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
   }
 
  private:
-  // What the reading reaches: the lines still missed lose an underscore, a backtick or a quote,
-  // or are read off their grid, none of them a look-alike of l, 1 or 0.
-  static constexpr int kMissedPerCell = 3;
-  static constexpr int kMissedInAll = 21;
+  // A line reads as written, or, where it is one of those still missed, differs from its text
+  // only where that loses a character that is no look-alike (an underscore read as a space, a
+  // backtick as a caret).
+  static bool readsAsWritten(const SweepLine& line, const QString& read)
+  {
+    const QString text = line.text();
+    if (read == text) return true;
+    const QString lost = stillMissed().value(line.describe());
+    if (lost.isEmpty() || read.size() != text.size()) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (read.at(i) != text.at(i) && !lost.contains(text.at(i))) return false;
+    }
+    return true;
+  }
+
+  // The lines of the fonts and sizes above still missed, by their description, and the
+  // characters each loses.
+  static const QHash<QString, QString>& stillMissed()
+  {
+    static const QHash<QString, QString> missed{
+        {QStringLiteral("DejaVu Sans Mono 11px light: OLD_LIMIT = 1000; NEW_LIMIT = 100"),
+         QStringLiteral("_")},
+        {QStringLiteral(
+             "Liberation Mono 15px dark: let url = `/v1/items/${itemId}?limit=${limit}`;"),
+         QStringLiteral("`")},
+    };
+    return missed;
+  }
 };
 
 QTEST_MAIN(TstOcrLookAlikeSweep)
