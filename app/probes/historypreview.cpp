@@ -226,9 +226,9 @@ int renderHistoryPreview(const QStringList& args)
       settle(12, 50, 20);
       save(&window, QStringLiteral("history_%1_%2.png").arg(QLatin1String(name), theme));
     }
-    // The narrowest the window is usually seen at: the sidebar's texts and the search box's
-    // placeholder must still show whole.
-    window.resize(868, 700);
+    // The narrowest the window allows: the sidebar's texts and the search box's placeholder
+    // must still show whole there, and the search hint's length sets that width.
+    window.resize(window.minimumSizeHint().width(), 700);
     settle(12, 50, 20);
     save(&window, QStringLiteral("history_list_narrow_%1.png").arg(theme));
     window.resize(1120, 700);

@@ -206,9 +206,10 @@ class TstProbeProcesses : public QObject {
     for (const QString& line : r.lines()) {
       if (!line.startsWith(QStringLiteral("saved="))) continue;
       ++saved;
-      // The narrow list is grabbed at the window's narrowest width, every other state at 1120.
+      // The narrow list is grabbed at the window's narrowest width, which the Chinese search
+      // hint sets, every other state at 1120.
       QCOMPARE(probetest::identifySize(user.work() + "/" + line.mid(6)),
-               line.contains(QStringLiteral("_narrow_")) ? QStringLiteral("868x700")
+               line.contains(QStringLiteral("_narrow_")) ? QStringLiteral("953x700")
                                                           : QStringLiteral("1120x700"));
     }
     // Eleven states per theme, the narrow list and the open layout, tag and upload menus among
