@@ -240,6 +240,9 @@ class CaptureOverlay : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A line of text centred on the scrolling region, above it or else below it and its bar;
+  // empty where neither has room.
+  QRectF lineBesideLongCaptureRegion(const QString& text) const;
   bool hasSelection() const { return m_selection.width() > 0 && m_selection.height() > 0; }
   double imageDpr() const;
   QRectF overlayRect() const { return QRectF(0, 0, width(), height()); }

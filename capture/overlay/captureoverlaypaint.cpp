@@ -679,13 +679,10 @@ QString CaptureOverlay::longCaptureHintText() const
   return tr("现在滚动页面，滚完按 Enter");
 }
 
-QRectF CaptureOverlay::longCaptureHintRect() const
+QRectF CaptureOverlay::lineBesideLongCaptureRegion(const QString& text) const
 {
-  // Until the page moves, nothing on screen says what to do next.
-  if (!m_longCaptureActive || m_stitcher.stitchedHeight() > m_stitcher.regionSize().height())
-    return QRectF();
   const QFontMetricsF fm(font());
-  const double w = std::min(fm.horizontalAdvance(longCaptureHintText()) + 32, width() - 8.0);
+  const double w = std::min(fm.horizontalAdvance(text) + 32, width() - 8.0);
   const double h = fm.height() + 18;
   const QRectF& r = m_longCaptureRegion;
   const double x = std::clamp(r.center().x() - w / 2, 4.0, std::max(4.0, width() - 4 - w));
@@ -700,6 +697,14 @@ QRectF CaptureOverlay::longCaptureHintRect() const
   return QRectF();
 }
 
+QRectF CaptureOverlay::longCaptureHintRect() const
+{
+  // Until the page moves, nothing on screen says what to do next.
+  if (!m_longCaptureActive || m_stitcher.stitchedHeight() > m_stitcher.regionSize().height())
+    return QRectF();
+  return lineBesideLongCaptureRegion(longCaptureHintText());
+}
+
 QString CaptureOverlay::longCaptureLossText() const
 {
   return tr("有些行没能拼上：往回滚动，再慢一些");
@@ -710,23 +715,14 @@ QRectF CaptureOverlay::longCaptureLossRect() const
   // In the hint's place, which the hint has left once the page moved; never inside the region
   // (grabs see the veil).
   if (!m_longCaptureActive || !m_lossShown) return QRectF();
-  const QFontMetricsF fm(font());
-  const double w = std::min(fm.horizontalAdvance(longCaptureLossText()) + 32, width() - 8.0);
-  const double h = fm.height() + 18;
-  const QRectF& r = m_longCaptureRegion;
-  const double x = std::clamp(r.center().x() - w / 2, 4.0, std::max(4.0, width() - 4 - w));
-  if (r.top() - 8 - h >= 4) return QRectF(x, r.top() - 8 - h, w, h);
-  double below = r.bottom() + 8;
-  const QRect bar = longCaptureBarGeometry();
-  if (m_longCaptureBar->isVisible() && bar.top() >= r.bottom() && bar.left() < x + w &&
-      x < bar.right())
-    below = bar.bottom() + 1 + 8;
-  if (below + h <= height() - 4) return QRectF(x, below, w, h);
+  const QRectF beside = lineBesideLongCaptureRegion(longCaptureLossText());
+  if (!beside.isEmpty()) return beside;
   // No room above or below: over the preview's top, which is outside the region.
   const QRectF panel = stitchPreviewRect().panel;
   if (panel.isEmpty()) return QRectF();
-  const double pw = std::min(w, panel.width());
-  return QRectF(panel.left(), panel.top(), pw, h);
+  const QFontMetricsF fm(font());
+  const double w = std::min(fm.horizontalAdvance(longCaptureLossText()) + 32, width() - 8.0);
+  return QRectF(panel.left(), panel.top(), std::min(w, panel.width()), fm.height() + 18);
 }
 
 void CaptureOverlay::paintLongCapture(QPainter& painter)
