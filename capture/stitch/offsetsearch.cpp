@@ -595,6 +595,13 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
         exactFit = settled.fitsExactly();
         blankOverlap = settled.informative == 0;
       }
+      // Over rows that repeat (a table's), the ink fits a row or so off about as well as
+      // where the frame was put. Only the motion could single one placement out, and after
+      // uneven steps, away from where it points, it does not: the placement is a guess, to be
+      // said.
+      estimate.ambiguous = hasStep && !paceSteady() &&
+                           std::abs(estimate.offset - motion) > 1 &&
+                           !fitsDistinctly(frame, canvas, estimate.offset, true);
     }
   }
   // Only a believed step feeds the motion model: a refused one would let the next wrong

@@ -87,6 +87,9 @@ struct OffsetEstimate {
   // Placed by reading the frame between rows where no whole-row reading fit: the whole-row
   // tests for bands that do not fit say nothing about it.
   bool betweenRows = false;
+  // Put away from where the motion, uneven so far, points, on an overlap that fits a row or
+  // so off about as well (rows that repeat): a guess.
+  bool ambiguous = false;
   std::vector<SliceCheck> slices;
 };
 
@@ -169,7 +172,10 @@ struct OffsetSearch {
   // says only that the frame lies somewhere on it. A rival is a placement whose rows that carry
   // ink equal the canvas's as the placement's do; after a steady pace, which the far step goes
   // against, one where half of them do is rival enough (see paceSteady).
-  bool fitsDistinctly(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
+  // With againstOwnFit, a rival is also one whose rows misfit hardly more than the placement's
+  // own do: where the placement fits only loosely, one as loose a row or so off is as good.
+  bool fitsDistinctly(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
+                      bool againstOwnFit = false);
   // A placement far beyond the steps so far stands only where it fits distinctly.
   bool stepBelievable(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                       int predicted)

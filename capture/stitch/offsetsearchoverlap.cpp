@@ -353,7 +353,7 @@ int OffsetSearch::inkPlacement(const FrameSignature& frame, const StitchCanvas& 
 }
 
 bool OffsetSearch::fitsDistinctly(const FrameSignature& frame, const StitchCanvas& canvas,
-                                  int offset)
+                                  int offset, bool againstOwnFit)
 {
   const int H = frame.rows;
   const int W = std::max(frame.cols, 1);
@@ -397,16 +397,11 @@ bool OffsetSearch::fitsDistinctly(const FrameSignature& frame, const StitchCanva
         rivals[i + 1].first >= score)
       minima.push_back(rivals[i]);
   }
-  const size_t judged = std::min(minima.size(), kDistinctRivals);
-  std::partial_sort(minima.begin(), minima.begin() + ptrdiff_t(judged), minima.end(),
-                    byScoreThenValue);
-  // A rival's rows must equal the canvas's at whole rows, as the stripes of a banner do a
-  // period further: read between rows, a smooth picture fits a few rows off loosely as well.
-  for (size_t i = 0; i < judged; ++i) {
-    const int d = minima[i].second;
+  // Rows that carry something at d, and how many of them equal the canvas's.
+  auto rowsAt = [&](int d, int* informative, int* agreeing) {
     const int i0 = std::max(canvas.top - d, 0);
     const int i1 = std::min(canvas.end() - d, H);
-    int informative = 0, agreeing = 0;
+    *informative = *agreeing = 0;
     for (int r = i0; r < i1; ++r) {
       const uint8_t* f = frame.luma.data() + size_t(r) * size_t(frame.cols);
       const uint8_t* a = canvas.rowCells(d + r);
@@ -414,12 +409,30 @@ bool OffsetSearch::fitsDistinctly(const FrameSignature& frame, const StitchCanva
       for (int x = 0; x < frame.cols; ++x) sum += uint32_t(std::abs(int(f[x]) - int(a[x])));
       const bool equal = sum <= uint32_t(frame.cols);
       if (equal && greySpan(f, frame.cols) < kFlatSpread) continue;
-      ++informative;
-      agreeing += equal ? 1 : 0;
+      ++*informative;
+      *agreeing += equal ? 1 : 0;
     }
+  };
+  int ownInformative = 0, ownAgreeing = 0;
+  if (againstOwnFit) rowsAt(offset, &ownInformative, &ownAgreeing);
+  const int ownMisfits = ownInformative - ownAgreeing;
+  const size_t judged = std::min(minima.size(), kDistinctRivals);
+  std::partial_sort(minima.begin(), minima.begin() + ptrdiff_t(judged), minima.end(),
+                    byScoreThenValue);
+  // A rival's rows must equal the canvas's at whole rows, as the stripes of a banner do a
+  // period further: read between rows, a smooth picture fits a few rows off loosely as well.
+  for (size_t i = 0; i < judged; ++i) {
+    const int d = minima[i].second;
+    int informative = 0, agreeing = 0;
+    rowsAt(d, &informative, &agreeing);
     const int misfits = informative - agreeing;
+    // As loose as the placement's own fit, give or take the share an exact fit may miss by.
+    const bool asLoose = ownInformative > 0 &&
+                         int64_t(misfits) * ownInformative * kExactMisfitShare <=
+                             int64_t(ownMisfits) * informative * kExactMisfitShare +
+                                 int64_t(informative) * ownInformative;
     const bool rival = paceSteady() ? agreeing * 2 >= informative
-                                    : misfits * kExactMisfitShare <= informative;
+                                    : misfits * kExactMisfitShare <= informative || asLoose;
     if (informative >= kMinVotingRows && rival) return false;
   }
   return true;

@@ -299,6 +299,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   failureCount = 0;
   out.offset = estimate.offset;
   out.subRow = estimate.subRow;
+  out.ambiguous = estimate.ambiguous;
 
   addedRows = 0;
   std::vector<RowRun> runs = place(estimate);

@@ -75,6 +75,9 @@ struct FrameMatch {
   // it was refused.
   bool stepBelied = false;
   int beliedOffset = 0;
+  // Placed away from where the uneven steps so far point, on rows that fit there no better
+  // than a row or so off, or not exactly: the place is a guess.
+  bool ambiguous = false;
   // Time spent reading the frame between rows, in milliseconds (0 when not tried).
   double subRowMs = 0.0;
   // What the search made of the frame first, before any other reading: whether it found a

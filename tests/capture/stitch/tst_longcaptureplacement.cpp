@@ -155,6 +155,8 @@ class TestLongCapturePlacement : public QObject {
   void aBlankViewWithoutNotchesIsAtRest();
   void burstsOfNotchesBesideAScrollBar_data();
   void burstsOfNotchesBesideAScrollBar();
+  void unevenBurstsOverATable_data();
+  void unevenBurstsOverATable();
 
  private:
   QString m_sans;
@@ -370,6 +372,76 @@ void TestLongCapturePlacement::burstsOfNotchesBesideAScrollBar()
     stitcher.addFrame(
         viewWithScrollBar(page, scrolls[i], view.width(), view.height(), look, false),
         LongCaptureStitcher::WheelSince{wheelKnown, notches[i], 0});
+  if (stitcher.incomplete()) return;
+  const QString faults = misplaced(stitcher, scrolls);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults));
+  QCOMPARE(stitcher.compose().height(), scrolls.last() + view.height());
+}
+
+void TestLongCapturePlacement::unevenBurstsOverATable_data()
+{
+  QTest::addColumn<bool>("wheelKnown");
+  QTest::addColumn<quint32>("seed");
+  for (quint32 seed = 1; seed <= 6; ++seed) {
+    QTest::newRow(qPrintable(QStringLiteral("wheel watched, seed %1").arg(seed))) << true << seed;
+    QTest::newRow(qPrintable(QStringLiteral("wheel not watched, seed %1").arg(seed)))
+        << false << seed;
+  }
+}
+
+// A long table, rows 28 apart alike but for a number in one row of ten or so, scrolled smoothly
+// in bursts of 2-4 notches of 46 rows: the grabs catch a burst at uneven points, a row or two
+// in, then a hundred rows on, and rest a few frames between bursts. The rulings fit a row off
+// nearly as well as where the page is, and no pace says which: every frame lies where the page
+// was, or the capture says it may be incomplete.
+void TestLongCapturePlacement::unevenBurstsOverATable()
+{
+  QFETCH(bool, wheelKnown);
+  QFETCH(quint32, seed);
+  const QSize view(760, 520);
+  QRandomGenerator rng(seed * 7919u);
+  QList<int> scrolls = {0};
+  QList<int> notches = {0};
+  for (int burst = 0; burst < 14; ++burst) {
+    const int n = bounded(rng, {2, 4});
+    int left = 46 * n;
+    int turned = n;
+    for (int parts = bounded(rng, {2, 4}); parts > 0 && left > 0; --parts) {
+      const int step = parts == 1 ? left : std::min(left, bounded(rng, {1, left}));
+      const int notch = parts == 1 ? turned : std::min(turned, step / 46);
+      scrolls << scrolls.last() + step;
+      notches << notch;
+      left -= step;
+      turned -= notch;
+    }
+    for (int rest = bounded(rng, {1, 4}); rest > 0; --rest) {
+      scrolls << scrolls.last();
+      notches << 0;
+    }
+  }
+  const int height = scrolls.last() + view.height() + 8;
+  QImage page(view.width(), height, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  {
+    QPainter p(&page);
+    p.setPen(QColor(30, 30, 30));
+    QFont font(m_sans);
+    font.setPixelSize(13);
+    p.setFont(font);
+    for (int y = 10; y + 28 < height; y += 28) {
+      p.fillRect(QRect(20, y, view.width() - 40, 1), QColor(120, 120, 120));
+      p.drawText(30, y + 19, QStringLiteral("pending"));
+      p.drawText(260, y + 19, QStringLiteral("0.00"));
+      // Now and then a row tells itself apart.
+      if (rng.bounded(10) == 0) p.drawText(480, y + 19, QString::number(rng.bounded(100000)));
+    }
+  }
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), view.height()),
+                         QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()),
+                      LongCaptureStitcher::WheelSince{wheelKnown, notches[i], 0});
   if (stitcher.incomplete()) return;
   const QString faults = misplaced(stitcher, scrolls);
   QVERIFY2(faults.isEmpty(), qPrintable(faults));
