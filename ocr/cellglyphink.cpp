@@ -137,8 +137,7 @@ void rowExtent(const CellInk& c, int y, int* left, int* right)
   }
 }
 
-bool goesOnUnderTheBox(const LineInk& ink, double origin, double pitch, int cell,
-                       const CellInk& c)
+bool goesOnUnderTheBox(const LineInk& ink, double origin, double pitch, int cell, const CellInk& c)
 {
   const int w = int(ink.columns.size());
   if (w == 0 || ink.underRows < 1 || c.top < 0 || c.bottom != int(ink.pixels.size()) / w - 1)

@@ -311,8 +311,7 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     {
       QList<PlacedChar> written;
       for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         written.append({text.mid(i, length), 0.0f});
         i += length - 1;
       }

@@ -89,7 +89,10 @@ struct Cells {
 
 // Where a character stands on the grid, in cells from its first cell: the middle of the cells
 // it fills.
-double cellMiddle(int cell, int width) { return cell + 0.5 * (width - 1); }
+double cellMiddle(int cell, int width)
+{
+  return cell + 0.5 * (width - 1);
+}
 
 // How far a character seen at `x` stands off the cells it fills, whose middle is at `middle`.
 // Full-width punctuation draws its mark in one of its two cells, and an ASCII mark read
@@ -149,7 +152,10 @@ Cells fitCells(const QList<PlacedChar>& chars, const QList<int>& widths, double 
 
 }  // namespace
 
-int cellWidth(const QString& ch) { return isCjk(ch) ? 2 : 1; }
+int cellWidth(const QString& ch)
+{
+  return isCjk(ch) ? 2 : 1;
+}
 
 namespace {
 
@@ -438,10 +444,9 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   for (int k = 0; k < n; ++k)
     cellSquares += std::pow(cellMiddle(cells.at(k), widths.at(k)) - meanMiddle, 2);
   const double pitchError = fit.spread * pitch / std::sqrt(std::max(1.0, cellSquares));
-  const double mostDrift =
-      reach < kLeastDriftingReach
-          ? 0.0
-          : std::min(kMostPitchDrift * pitch / reach, kPitchErrorsOff * pitchError);
+  const double mostDrift = reach < kLeastDriftingReach ? 0.0
+                                                       : std::min(kMostPitchDrift * pitch / reach,
+                                                                  kPitchErrorsOff * pitchError);
   const double most = kMostInkedBoundaries * boundaries.size();
   Placing placing;
   if (judged == Boundaries::Faint) {

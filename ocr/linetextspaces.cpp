@@ -281,11 +281,13 @@ QString proportionalLineText(QList<PlacedChar> marks, const QList<bool>& spaceAf
     }
     std::sort(all.begin(), all.end());
     if (!all.isEmpty())
-      changeThreshold = std::min(threshold, all.at(all.size() / 2) +
-                                                std::max(kLeastChangeGapPixels,
-                                                         kChangeGapShare * ink.height));
+      changeThreshold =
+          std::min(threshold, all.at(all.size() / 2) +
+                                  std::max(kLeastChangeGapPixels, kChangeGapShare * ink.height));
   }
-  auto scriptChange = [&](int k) { return isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text); };
+  auto scriptChange = [&](int k) {
+    return isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text);
+  };
   QString text;
   for (int k = 0; k < marks.size(); ++k) {
     text += marks.at(k).text;

@@ -13,7 +13,10 @@ namespace dravik::ocr {
 
 namespace linesteps {
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isAsciiDigit(QChar c)
+{
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 }  // namespace linesteps
 
@@ -26,7 +29,6 @@ bool isAsciiLetter(QChar c)
   return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
          (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
-
 
 // The letter a digit is mistaken for, in small or capital form; 0 when none.
 QChar letterOf(QChar digit, bool capital)
@@ -60,9 +62,9 @@ bool numberAfterZero(QStringView rest)
   if (rest.isEmpty()) return true;
   // Digits, grouped by underscores or not, from `from` to the end of `digits`.
   auto digitsFrom = [](QStringView digits, qsizetype from, auto digit) {
-    return from < digits.size() &&
-           std::all_of(digits.begin() + from, digits.end(),
-                       [&](QChar c) { return c == QLatin1Char('_') || digit(c); });
+    return from < digits.size() && std::all_of(digits.begin() + from, digits.end(), [&](QChar c) {
+             return c == QLatin1Char('_') || digit(c);
+           });
   };
   const auto decimal = [](QChar c) { return isAsciiDigit(c) || !digitOf(c).isNull(); };
   const auto hexadecimal = [&](QChar c) {
@@ -72,13 +74,12 @@ bool numberAfterZero(QStringView rest)
   // A base's letter alone ("0x") is a number half written, not a name.
   if (rest.size() == 1 && QStringView(u"xbo").contains(first)) return true;
   // The digits may end in an integer's type suffix ("0xFF00u", "0x1FULL").
-  for (const QStringView suffix : {u"", u"u", u"U", u"l", u"L", u"ul", u"UL", u"ll", u"LL",
-                                   u"ull", u"ULL", u"n"}) {
+  for (const QStringView suffix :
+       {u"", u"u", u"U", u"l", u"L", u"ul", u"UL", u"ll", u"LL", u"ull", u"ULL", u"n"}) {
     if (!rest.endsWith(suffix)) continue;
     const QStringView digits = rest.first(rest.size() - suffix.size());
     if (first == QLatin1Char('x') && digitsFrom(digits, 1, hexadecimal)) return true;
-    if ((first == QLatin1Char('b') || first == QLatin1Char('o')) &&
-        digitsFrom(digits, 1, decimal))
+    if ((first == QLatin1Char('b') || first == QLatin1Char('o')) && digitsFrom(digits, 1, decimal))
       return true;
     if (first == QLatin1Char('e') && digitsFrom(digits, 1, decimal)) return true;
   }
@@ -88,21 +89,26 @@ bool numberAfterZero(QStringView rest)
       (digitsFrom(rest, 1, isAsciiDigit) || rest.mid(1) == QLatin1String("size")))
     return true;
   static const QStringList suffixes{
-      QStringLiteral("L"),    QStringLiteral("LL"),  QStringLiteral("U"),   QStringLiteral("UL"),
-      QStringLiteral("ULL"),  QStringLiteral("l"),   QStringLiteral("ll"),  QStringLiteral("u"),
-      QStringLiteral("ul"),   QStringLiteral("ull"), QStringLiteral("f"),   QStringLiteral("F"),
-      QStringLiteral("d"),    QStringLiteral("D"),   QStringLiteral("m"),   QStringLiteral("M"),
-      QStringLiteral("n"),    QStringLiteral("i"),   QStringLiteral("j"),   QStringLiteral("s"),
-      QStringLiteral("ms"),   QStringLiteral("us"),  QStringLiteral("ns"),  QStringLiteral("h"),
-      QStringLiteral("min"),  QStringLiteral("sec"), QStringLiteral("px"),  QStringLiteral("pt"),
-      QStringLiteral("pc"),   QStringLiteral("em"),  QStringLiteral("rem"), QStringLiteral("ex"),
-      QStringLiteral("ch"),   QStringLiteral("vw"),  QStringLiteral("vh"),  QStringLiteral("vmin"),
-      QStringLiteral("vmax"), QStringLiteral("fr"),  QStringLiteral("deg"), QStringLiteral("rad"),
-      QStringLiteral("grad"), QStringLiteral("turn"), QStringLiteral("dp"), QStringLiteral("sp"),
-      QStringLiteral("dpi"),  QStringLiteral("mm"),  QStringLiteral("cm"),  QStringLiteral("in"),
-      QStringLiteral("k"),    QStringLiteral("K"),   QStringLiteral("kb"),  QStringLiteral("KB"),
-      QStringLiteral("MB"),   QStringLiteral("GB"),  QStringLiteral("TB"),  QStringLiteral("Hz"),
-      QStringLiteral("kHz"),  QStringLiteral("th")};
+      QStringLiteral("L"),    QStringLiteral("LL"),   QStringLiteral("U"),
+      QStringLiteral("UL"),   QStringLiteral("ULL"),  QStringLiteral("l"),
+      QStringLiteral("ll"),   QStringLiteral("u"),    QStringLiteral("ul"),
+      QStringLiteral("ull"),  QStringLiteral("f"),    QStringLiteral("F"),
+      QStringLiteral("d"),    QStringLiteral("D"),    QStringLiteral("m"),
+      QStringLiteral("M"),    QStringLiteral("n"),    QStringLiteral("i"),
+      QStringLiteral("j"),    QStringLiteral("s"),    QStringLiteral("ms"),
+      QStringLiteral("us"),   QStringLiteral("ns"),   QStringLiteral("h"),
+      QStringLiteral("min"),  QStringLiteral("sec"),  QStringLiteral("px"),
+      QStringLiteral("pt"),   QStringLiteral("pc"),   QStringLiteral("em"),
+      QStringLiteral("rem"),  QStringLiteral("ex"),   QStringLiteral("ch"),
+      QStringLiteral("vw"),   QStringLiteral("vh"),   QStringLiteral("vmin"),
+      QStringLiteral("vmax"), QStringLiteral("fr"),   QStringLiteral("deg"),
+      QStringLiteral("rad"),  QStringLiteral("grad"), QStringLiteral("turn"),
+      QStringLiteral("dp"),   QStringLiteral("sp"),   QStringLiteral("dpi"),
+      QStringLiteral("mm"),   QStringLiteral("cm"),   QStringLiteral("in"),
+      QStringLiteral("k"),    QStringLiteral("K"),    QStringLiteral("kb"),
+      QStringLiteral("KB"),   QStringLiteral("MB"),   QStringLiteral("GB"),
+      QStringLiteral("TB"),   QStringLiteral("Hz"),   QStringLiteral("kHz"),
+      QStringLiteral("th")};
   return std::any_of(suffixes.begin(), suffixes.end(),
                      [&](const QString& s) { return rest == s; });
 }
@@ -117,8 +123,8 @@ void wordAsWritten(QString* text, qsizetype from, qsizetype to, bool monospaced)
 {
   int letters = 0;
   int capitals = 0;
-  int plainDigits = 0;     // digits no letter looks like
-  int plainLetters = 0;    // letters no digit looks like
+  int plainDigits = 0;   // digits no letter looks like
+  int plainLetters = 0;  // letters no digit looks like
   for (qsizetype i = from; i < to; ++i) {
     const QChar c = text->at(i);
     if (isAsciiLetter(c)) {
@@ -188,7 +194,10 @@ void wordAsWritten(QString* text, qsizetype from, qsizetype to, bool monospaced)
   }
 }
 
-bool isGreek(QChar c) { return c.unicode() >= 0x370 && c.unicode() <= 0x3FF; }
+bool isGreek(QChar c)
+{
+  return c.unicode() >= 0x370 && c.unicode() <= 0x3FF;
+}
 
 }  // namespace
 
@@ -239,8 +248,8 @@ void wordsAsWritten(QString* text, bool monospaced)
     qsizetype end = i;
     while (end < n && (isAsciiLetter(text->at(end)) || isAsciiDigit(text->at(end)))) ++end;
     // A word joined to CJK text is not a Latin word.
-    const bool cjkBeside = (i > 0 && isCjk(QString(text->at(i - 1)))) ||
-                           (end < n && isCjk(QString(text->at(end))));
+    const bool cjkBeside =
+        (i > 0 && isCjk(QString(text->at(i - 1)))) || (end < n && isCjk(QString(text->at(end))));
     // A percent sign after it or a currency before it makes a word a number: letters that look
     // like digits there are the digits ("1o%").
     const bool amount = (end < n && text->at(end) == QLatin1Char('%')) ||
@@ -256,9 +265,9 @@ void wordsAsWritten(QString* text, bool monospaced)
         ++nameEnd;
       const QStringView rest = QStringView(*text).mid(i + 1, nameEnd - i - 1);
       const bool letterFirst =
-          !rest.isEmpty() && (isAsciiLetter(rest.at(0)) ||
-                              (rest.at(0) == QLatin1Char('_') && rest.size() >= 2 &&
-                               isAsciiLetter(rest.at(1))));
+          !rest.isEmpty() &&
+          (isAsciiLetter(rest.at(0)) ||
+           (rest.at(0) == QLatin1Char('_') && rest.size() >= 2 && isAsciiLetter(rest.at(1))));
       if (letterFirst && !numberAfterZero(rest)) {
         (*text)[i] = QLatin1Char('O');
         nameOpened = true;
@@ -285,12 +294,13 @@ void wordsAsWritten(QString* text, bool monospaced)
       while (before >= 0 && text->at(before) == QLatin1Char(' ')) --before;
       qsizetype after = end;
       while (after < n && text->at(after) == QLatin1Char(' ')) ++after;
-      const bool operand = before >= 0 && QStringView(u"=<>?+-*/%,(&|!").contains(text->at(before));
+      const bool operand =
+          before >= 0 && QStringView(u"=<>?+-*/%,(&|!").contains(text->at(before));
       // A name runs on through an underscore to letters ("O_RDONLY"); a number's digits are
       // grouped by one ("0_000").
-      const bool named = (after < n && QStringView(u"(.'\"").contains(text->at(after))) ||
-                         (end + 1 < n && text->at(end) == QLatin1Char('_') &&
-                          isAsciiLetter(text->at(end + 1)));
+      const bool named =
+          (after < n && QStringView(u"(.'\"").contains(text->at(after))) ||
+          (end + 1 < n && text->at(end) == QLatin1Char('_') && isAsciiLetter(text->at(end + 1)));
       const QStringView rest = QStringView(*text).mid(i + 1, end - i - 1);
       static const QStringList suffixes{
           QStringLiteral("L"),   QStringLiteral("LL"),  QStringLiteral("U"),  QStringLiteral("UL"),

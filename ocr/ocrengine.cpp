@@ -2,9 +2,9 @@
 
 #include "ocr/linetext.h"
 #include "ocr/lookalikeglyph.h"
-#include "ocr/rowpieces.h"
 #include "ocr/modelgraph.h"
 #include "ocr/ocrdictionary.h"
+#include "ocr/rowpieces.h"
 #include "ocr/runmemory.h"
 #include "platform/processmemory.h"
 

@@ -202,8 +202,8 @@ bool barBetween(const uint32_t* pixels, int stride, QSize image, const TextBox& 
   }
   if (first < 0) return false;
   const bool bar = last - first + 1 <= std::max(2, h / 4) && right.left - left.right <= 2 * h;
-  const bool mark = last - first + 1 <= int(0.7 * h) && first - left.right <= h &&
-                    right.left - 1 - last <= h;
+  const bool mark =
+      last - first + 1 <= int(0.7 * h) && first - left.right <= h && right.left - 1 - last <= h;
   if (!bar && !mark) return false;
   for (int x = first; x <= last; ++x) {
     if ((top > 0 && inkAt(x, top - 1)) || (bottom < image.height() && inkAt(x, bottom)))

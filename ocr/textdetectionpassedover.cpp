@@ -172,8 +172,8 @@ bool addPassedOverGlyphs(const uint32_t* pixels, int stride, QSize image, QList<
     const int top = std::min(a.top, next->top);
     const int bottom = std::max(a.bottom, next->bottom);
     const int apart = std::max(3, int(0.8 * (bottom - top)));
-    findLoneGlyphs(pixels, stride, image, *boxes, a.right + apart, next->left - apart, top,
-                   bottom, std::min(a.score, next->score), std::nullopt, &added);
+    findLoneGlyphs(pixels, stride, image, *boxes, a.right + apart, next->left - apart, top, bottom,
+                   std::min(a.score, next->score), std::nullopt, &added);
   }
   boxes->removeIf([&](const TextBox& b) {
     return std::any_of(added.cbegin(), added.cend(), [&](const TextBox& g) {

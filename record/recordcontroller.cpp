@@ -139,8 +139,7 @@ void RecordController::start(const record::RecordRequest& request,
     prepareRecorder();
   });
   // Placed in the layout it shows first: its size changes with the layout.
-  if (autoStart)
-    m_toolbar->setState(1);
+  if (autoStart) m_toolbar->setState(1);
   placeToolbar();
 
   m_state = Idle;

@@ -10,7 +10,8 @@ constexpr int kScreenMargin = 8;  // between the bar and the screen's edge
 constexpr int kInsideLift = 24;   // above the region's bottom when the bar must go inside
 }  // namespace
 
-QPoint toolbarPosition(const QSize& bar, const QRect& region, const QRect& screen) {
+QPoint toolbarPosition(const QSize& bar, const QRect& region, const QRect& screen)
+{
   const int w = bar.width();
   const int h = bar.height();
   const QRect& r = region;

@@ -5,12 +5,12 @@
 
 #include "imaging/colorbackground.h"
 #include "platform/iaudioplayer.h"
+#include "video/videocanvas.h"
+#include "video/videotimeline.h"
 #include "videomodel/audioplan.h"
 #include "videomodel/framelayout.h"
 #include "videomodel/lanes.h"
 #include "videomodel/zoompath.h"
-#include "video/videocanvas.h"
-#include "video/videotimeline.h"
 
 #include <algorithm>
 
@@ -120,8 +120,11 @@ QString VideoEditWindow::generatorKey(const QSize& size) const
   QStringList params;
   for (auto it = bg.genParams.cbegin(); it != bg.genParams.cend(); ++it)
     params << it.key() + QLatin1Char('=') + QString::number(it.value(), 'g', 17);
-  return QStringList{bg.genStyle, QString::number(bg.genSeed), bg.genColors.join(QLatin1Char(',')),
-                     params.join(QLatin1Char(',')), QString::number(size.width()),
+  return QStringList{bg.genStyle,
+                     QString::number(bg.genSeed),
+                     bg.genColors.join(QLatin1Char(',')),
+                     params.join(QLatin1Char(',')),
+                     QString::number(size.width()),
                      QString::number(size.height())}
       .join(QLatin1Char('|'));
 }

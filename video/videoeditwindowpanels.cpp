@@ -200,8 +200,7 @@ void VideoEditWindow::fitSidePanel()
           sideBySide += button->sizeHint().width();
         }
       }
-      layout->setDirection(sideBySide > room ? QBoxLayout::TopToBottom
-                                             : QBoxLayout::LeftToRight);
+      layout->setDirection(sideBySide > room ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     }
     width = std::max(width, content->minimumSizeHint().width() + around);
   }

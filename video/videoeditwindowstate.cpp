@@ -117,7 +117,8 @@ bool VideoEditWindow::loadVideo(const QString& videoPath, const record::InputTra
   m_openNotice.clear();
   // A file cut off after its index was written lists frames it no longer holds: the timeline
   // ends where the picture does, and the user is told from when on the file is damaged.
-  if (m_info.damagedFrom > 0 && (m_durationMs <= 0 || m_info.damagedFrom * 1000.0 < m_durationMs)) {
+  if (m_info.damagedFrom > 0 &&
+      (m_durationMs <= 0 || m_info.damagedFrom * 1000.0 < m_durationMs)) {
     m_durationMs = m_info.damagedFrom * 1000.0;
     m_openNotice = tr("视频文件「%1」从 %2 起已损坏，之后的画面读不出来：时间轴到 %2 为止，"
                       "可以照常编辑和导出这之前的部分。录制被中断、复制或下载没有完成的文件常会"

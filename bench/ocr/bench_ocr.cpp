@@ -6,8 +6,8 @@
 // models as they are, without folding their element-wise chains, for a before/after comparison.
 
 #include "benchsweep.h"
-#include "ocr/ocrengine.h"
 #include "lookalikesamples.h"
+#include "ocr/ocrengine.h"
 #include "platform/processmemory.h"
 #include "textsamples.h"
 

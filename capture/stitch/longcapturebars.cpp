@@ -4,9 +4,9 @@
 #include "capture/stitch/longcapturestitcher.h"
 
 #include "capture/stitch/longcapturestate.h"
+#include "capture/stitch/scrollbarcolumns.h"
 #include "capture/stitch/stitchlog.h"
 #include "capture/stitch/stitchmatcher.h"
-#include "capture/stitch/scrollbarcolumns.h"
 
 #include <QImage>
 

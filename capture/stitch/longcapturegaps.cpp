@@ -28,16 +28,17 @@ void LongCaptureStitcher::checkPlacementAfterRefused(const FrameMatch& match, in
   State& s = *m_state;
   if (match.status < 0 || match.held || s.placements.refusedBeforeGuess) return;
   if (s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore)) return;
-  const bool spanOpen = std::any_of(
-      s.droppedSpans.begin(), s.droppedSpans.end(), [&](const std::pair<int, int>& span) {
-        return span.first < topBefore || span.second > endBefore;
-      });
+  const bool spanOpen = std::any_of(s.droppedSpans.begin(), s.droppedSpans.end(),
+                                    [&](const std::pair<int, int>& span) {
+                                      return span.first < topBefore || span.second > endBefore;
+                                    });
   if (unplacedBefore == 0 && !spanOpen) return;
   s.placements.refusedBeforeGuess = true;
   qCInfo(lcStitch).noquote()
-      << QStringLiteral("long capture: frame %1 was placed on blank rows after frames with "
-                        "content were left out: their rows may be missing unless the frames "
-                        "after it measure the step")
+      << QStringLiteral(
+             "long capture: frame %1 was placed on blank rows after frames with "
+             "content were left out: their rows may be missing unless the frames "
+             "after it measure the step")
              .arg(s.frameEntries.size());
 }
 

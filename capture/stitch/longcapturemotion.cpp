@@ -215,7 +215,8 @@ bool LongCaptureStitcher::stackGuessBelowGap()
     }
   }
   // Frames before it with content would be lost without a word.
-  if (first < 0 || std::any_of(c.blank.begin(), c.blank.begin() + first, [](bool b) { return !b; }))
+  if (first < 0 ||
+      std::any_of(c.blank.begin(), c.blank.begin() + first, [](bool b) { return !b; }))
     return false;
   std::vector<QImage> rgba(c.frames.size());
   for (size_t i = size_t(first); i < c.frames.size(); ++i) {

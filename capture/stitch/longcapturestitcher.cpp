@@ -57,7 +57,6 @@ QImage shuffleToRgba(const QImage& image, QImage& scratch)
   return scratch;
 }
 
-
 // Whether two frames show the same pixels inside the region (device pixels).
 bool sameRegion(const QImage& a, const QImage& b, const QRect& region)
 {
@@ -102,7 +101,6 @@ FrameMatch matchBelowGap(const LongCaptureStitcher::FrameLogEntry& searched, con
   match.runs.push_back(run);
   return match;
 }
-
 
 LongCaptureStitcher::LongCaptureStitcher() : m_state(std::make_unique<State>()) {}
 
@@ -314,9 +312,10 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     if (match.status >= 0 && !match.held && match.ambiguous && !s.placements.placedByGuess) {
       s.placements.placedByGuess = true;
       qCInfo(lcStitch).noquote()
-          << QStringLiteral("long capture: frame %1 was placed away from where the uneven "
-                            "steps before it point, on rows that fit there no better than a "
-                            "row or so off (rows that repeat): its rows may be off")
+          << QStringLiteral(
+                 "long capture: frame %1 was placed away from where the uneven "
+                 "steps before it point, on rows that fit there no better than a "
+                 "row or so off (rows that repeat): its rows may be off")
                  .arg(s.frameEntries.size());
     }
     if (unplacedBefore == 0 && !chainBefore && s.gapsMarked == gapsBefore)

@@ -475,8 +475,7 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
   // with it, so that the next frame, overlapping only those, could never be placed again.
   // An exact fit of a pattern that repeats down the page (a striped banner met again after a
   // jump past the view) is no such move: it must fit there and nowhere near.
-  if (!stepPlausible(estimate.offset, predicted) &&
-      !farStepStands(frame, canvas, estimate.offset))
+  if (!stepPlausible(estimate.offset, predicted) && !farStepStands(frame, canvas, estimate.offset))
     estimate.plausible = false;
   bool exactFit = false;
   bool blankOverlap = false;
@@ -599,8 +598,7 @@ OffsetEstimate OffsetSearch::findOffset(const FrameSignature& frame, const Stitc
       // where the frame was put. Only the motion could single one placement out, and after
       // uneven steps, away from where it points, it does not: the placement is a guess, to be
       // said.
-      estimate.ambiguous = hasStep && !paceSteady() &&
-                           std::abs(estimate.offset - motion) > 1 &&
+      estimate.ambiguous = hasStep && !paceSteady() && std::abs(estimate.offset - motion) > 1 &&
                            !fitsDistinctly(frame, canvas, estimate.offset, true);
     }
   }

@@ -4,8 +4,8 @@
 #include "capture/stitch/stitchcanvas.h"
 
 #include <climits>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -197,8 +197,8 @@ struct OffsetSearch {
   // texture enough to say where it is, fit exactly, and fit nowhere near as well.
   bool farStepStands(const FrameSignature& frame, const StitchCanvas& canvas, int offset)
   {
-    const bool fits = paceSteady() ? overlapFitsExactly(frame, canvas, offset)
-                                   : inkFits(frame, canvas, offset);
+    const bool fits =
+        paceSteady() ? overlapFitsExactly(frame, canvas, offset) : inkFits(frame, canvas, offset);
     return fits && fitsDistinctly(frame, canvas, offset);
   }
   OffsetEstimate findOffset(const FrameSignature& frame, const StitchCanvas& canvas, int predicted,

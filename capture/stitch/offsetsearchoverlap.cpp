@@ -427,10 +427,10 @@ bool OffsetSearch::fitsDistinctly(const FrameSignature& frame, const StitchCanva
     rowsAt(d, &informative, &agreeing);
     const int misfits = informative - agreeing;
     // As loose as the placement's own fit, give or take the share an exact fit may miss by.
-    const bool asLoose = ownInformative > 0 &&
-                         int64_t(misfits) * ownInformative * kExactMisfitShare <=
-                             int64_t(ownMisfits) * informative * kExactMisfitShare +
-                                 int64_t(informative) * ownInformative;
+    const bool asLoose =
+        ownInformative > 0 && int64_t(misfits) * ownInformative * kExactMisfitShare <=
+                                  int64_t(ownMisfits) * informative * kExactMisfitShare +
+                                      int64_t(informative) * ownInformative;
     const bool rival = paceSteady() ? agreeing * 2 >= informative
                                     : misfits * kExactMisfitShare <= informative || asLoose;
     if (informative >= kMinVotingRows && rival) return false;

@@ -261,7 +261,8 @@ class TstWindowTexts : public QObject {
     controller.start();
 
     QStringList cuts;
-    // `pages` reads the window in each of the states it shows its texts in; by default as it opens.
+    // `pages` reads the window in each of the states it shows its texts in; by default as it
+    // opens.
     const auto open = [&](const QString& name, const std::function<void()>& show,
                           const std::function<QStringList(QWidget*, const QString&)>& pages =
                               scanWindow) {
@@ -273,9 +274,8 @@ class TstWindowTexts : public QObject {
         return;
       }
       if (!QTest::qWaitForWindowExposed(window)) cuts << name + QStringLiteral(" not shown");
-      cuts << cutsAtBothSizes(
-          window, tag + QLatin1Char(' ') + name,
-          [&](const QString& where) { return pages(window, where); });
+      cuts << cutsAtBothSizes(window, tag + QLatin1Char(' ') + name,
+                              [&](const QString& where) { return pages(window, where); });
       window->close();
       if (!QTest::qWaitFor([window] { return !window->isVisible(); }, 3000))
         cuts << name + QStringLiteral(" did not close");
@@ -321,8 +321,9 @@ class TstWindowTexts : public QObject {
     open(QStringLiteral("edit home"), [&] { controller.showEditHome(); });
     open(QStringLiteral("image editor"), [&] { controller.openEditor(samplePicture()); });
     open(QStringLiteral("history"), [&] { controller.showHistory(); });
-    open(QStringLiteral("video editor"), [&] { controller.openRecording(m_clip); },
-         videoEditorPages);
+    open(
+        QStringLiteral("video editor"), [&] { controller.openRecording(m_clip); },
+        videoEditorPages);
     open(QStringLiteral("guide editor"), [&] { controller.openStepDocument(m_guide); });
     // One line each: a failure message of its own would be shortened.
     for (const QString& cut : std::as_const(cuts)) qWarning().noquote() << cut;

@@ -205,7 +205,8 @@ class TestRecordLive : public QObject {
   // Where the bar goes while recording: below or above the region, centred on it; beside it on
   // its own screen when neither fits; inside only when there is no room around it at all. Each
   // row is a real recording on the test display's two monitors, read back from the X server.
-  void barStaysOutOfTheRegionWhereThereIsRoom_data() {
+  void barStaysOutOfTheRegionWhereThereIsRoom_data()
+  {
     QTest::addColumn<QRect>("region");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("where");  // below, above, right, left or inside
@@ -214,8 +215,8 @@ class TestRecordLive : public QObject {
     QTest::newRow("tall, record and edit") << QRect(300, 8, 800, 1064) << 1 << "right";
     QTest::newRow("tall, right screen") << QRect(right + 300, 8, 800, 1064) << 1 << "right";
     QTest::newRow("tall at the right edge") << QRect(1101, 0, 819, 1080) << 0 << "left";
-    QTest::newRow("tall, odd, right screen edge") << QRect(right + 1121, 7, 799, 1067) << 1
-                                                   << "left";
+    QTest::newRow("tall, odd, right screen edge")
+        << QRect(right + 1121, 7, 799, 1067) << 1 << "left";
     QTest::newRow("narrow, whole height") << QRect(959, 0, 17, 1080) << 0 << "right";
     QTest::newRow("middle, odd") << QRect(301, 301, 401, 301) << 0 << "below";
     QTest::newRow("middle, right screen") << QRect(right + 777, 123, 333, 222) << 1 << "below";
@@ -225,15 +226,15 @@ class TestRecordLive : public QObject {
     QTest::newRow("whole right screen") << QRect(right, 0, 1920, 1080) << 1 << "inside";
   }
 
-  void barStaysOutOfTheRegionWhereThereIsRoom() {
+  void barStaysOutOfTheRegionWhereThereIsRoom()
+  {
     DRAVIK_REQUIRE_PROGRAM("xwininfo");
     QFETCH(QRect, region);
     QFETCH(int, mode);
     QFETCH(QString, where);
     QScreen* screen = QGuiApplication::screenAt(region.center());
     QVERIFY(screen);
-    if (QGuiApplication::screens().size() < 2)
-      QSKIP("the display has one monitor");
+    if (QGuiApplication::screens().size() < 2) QSKIP("the display has one monitor");
     platform::DisplayInfo display;
     display.id = int(QGuiApplication::screens().indexOf(screen)) + 1;
     display.geometry = screen->geometry();
@@ -255,8 +256,8 @@ class TestRecordLive : public QObject {
     QRect placed;
     const auto onScreen = [&] {
       int code = -1;
-      const QString info = QString::fromUtf8(testkit::runProgram(
-          "xwininfo", {"-id", QString::number(bar->winId())}, &code));
+      const QString info = QString::fromUtf8(
+          testkit::runProgram("xwininfo", {"-id", QString::number(bar->winId())}, &code));
       const auto number = [&info](const char* label) {
         const int at = info.indexOf(QLatin1String(label));
         if (at < 0) return -1;
@@ -267,8 +268,12 @@ class TestRecordLive : public QObject {
       return code == 0 && placed == bar->frameGeometry();
     };
     QTRY_VERIFY2(onScreen(), qPrintable(QStringLiteral("X has %1,%2 %3x%4, Qt %5,%6")
-                                            .arg(placed.x()).arg(placed.y()).arg(placed.width())
-                                            .arg(placed.height()).arg(bar->x()).arg(bar->y())));
+                                            .arg(placed.x())
+                                            .arg(placed.y())
+                                            .arg(placed.width())
+                                            .arg(placed.height())
+                                            .arg(bar->x())
+                                            .arg(bar->y())));
     const QString at = QStringLiteral("bar at %1,%2 %3x%4")
                            .arg(placed.x())
                            .arg(placed.y())

@@ -6,9 +6,9 @@
 #include "core/settingsstore.h"
 #include "history/capturehistory.h"
 #include "record/base/dravikpackage.h"
-#include "tests/platform/media/mediafixtures.h"
 #include "testkit/cardanswers.h"
 #include "testkit/testkit.h"
+#include "tests/platform/media/mediafixtures.h"
 #include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/kit/actionbutton.h"
@@ -19,15 +19,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -318,11 +318,19 @@ void TestVideoShell::videoWithItsDataCutOffSaysWherePictureEnds()
 {
   const QString path = m_dir.filePath("cut-data.mp4");
   int code = -1;
-  testkit::runProgram("ffmpeg",
-                      {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30", "-f",
-                       "lavfi", "-i", "sine=frequency=440:sample_rate=48000", "-t", "5",
-                       "-pix_fmt", "yuv420p", "-c:v", "libx264", "-g", "30", "-c:a", "aac",
-                       "-movflags", "+faststart", "-shortest", "-y", path},
+  testkit::runProgram("ffmpeg", {"-v",        "error",
+                                 "-f",        "lavfi",
+                                 "-i",        "testsrc2=size=640x360:rate=30",
+                                 "-f",        "lavfi",
+                                 "-i",        "sine=frequency=440:sample_rate=48000",
+                                 "-t",        "5",
+                                 "-pix_fmt",  "yuv420p",
+                                 "-c:v",      "libx264",
+                                 "-g",        "30",
+                                 "-c:a",      "aac",
+                                 "-movflags", "+faststart",
+                                 "-shortest", "-y",
+                                 path},
                       &code);
   QCOMPARE(code, 0);
   auto controller = makeController();
@@ -343,11 +351,14 @@ void TestVideoShell::videoWithItsDataCutOffSaysWherePictureEnds()
     QVERIFY(file.resize(file.size() / 2));
   }
   // What the file is, as a tool of its own reads it: every frame listed, fewer decode.
-  const QJsonObject probed = QJsonDocument::fromJson(
-      testkit::runProgram("ffprobe", {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
-                                      "stream=nb_frames:format=duration:frame=pts_time", "-of",
-                                      "json", path},
-                          &code)).object();
+  const QJsonObject probed =
+      QJsonDocument::fromJson(
+          testkit::runProgram(
+              "ffprobe",
+              {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
+               "stream=nb_frames:format=duration:frame=pts_time", "-of", "json", path},
+              &code))
+          .object();
   QCOMPARE(code, 0);
   QCOMPARE(probed.value("streams").toArray().first().toObject().value("nb_frames").toString(),
            QStringLiteral("150"));
@@ -376,9 +387,8 @@ void TestVideoShell::videoWithItsDataCutOffSaysWherePictureEnds()
   QVERIFY(card);
   const QString said = card->title() + QLatin1Char('\n') + card->text();
   const int tenths = int(window->durationMs() / 100.0);
-  const QString when = QStringLiteral("0:%1.%2")
-                           .arg(tenths / 10, 2, 10, QLatin1Char('0'))
-                           .arg(tenths % 10);
+  const QString when =
+      QStringLiteral("0:%1.%2").arg(tenths / 10, 2, 10, QLatin1Char('0')).arg(tenths % 10);
   QVERIFY2(said.contains(QStringLiteral("已损坏")) && said.contains(when),
            qPrintable(said + QStringLiteral(" / ") + when));
   QVERIFY(testkit::answerCard(card, 0));
@@ -394,13 +404,23 @@ void TestVideoShell::microphoneButtonFollowsTheExportChoice()
   // System sound a 1500 Hz tone, the microphone 700 Hz, as a recording with both writes them.
   const QString clip = m_dir.filePath("voices.mp4");
   int code = -1;
-  testkit::runProgram(
-      "ffmpeg",
-      {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x180:rate=30", "-f", "lavfi", "-i",
-       "sine=frequency=1500:sample_rate=48000", "-f", "lavfi", "-i",
-       "sine=frequency=700:sample_rate=48000", "-t", "2", "-map", "0:v", "-map", "1:a", "-map",
-       "2:a", "-pix_fmt", "yuv420p", "-c:v", "libx264", "-c:a", "aac", "-ac", "2", "-y", clip},
-      &code);
+  testkit::runProgram("ffmpeg", {"-v",       "error",
+                                 "-f",       "lavfi",
+                                 "-i",       "testsrc=size=320x180:rate=30",
+                                 "-f",       "lavfi",
+                                 "-i",       "sine=frequency=1500:sample_rate=48000",
+                                 "-f",       "lavfi",
+                                 "-i",       "sine=frequency=700:sample_rate=48000",
+                                 "-t",       "2",
+                                 "-map",     "0:v",
+                                 "-map",     "1:a",
+                                 "-map",     "2:a",
+                                 "-pix_fmt", "yuv420p",
+                                 "-c:v",     "libx264",
+                                 "-c:a",     "aac",
+                                 "-ac",      "2",
+                                 "-y",       clip},
+                      &code);
   QCOMPARE(code, 0);
   auto controller = makeController();
   controller->openRecording(clip);

@@ -210,7 +210,7 @@ class TstProbeProcesses : public QObject {
       // hint sets, every other state at 1120.
       QCOMPARE(probetest::identifySize(user.work() + "/" + line.mid(6)),
                line.contains(QStringLiteral("_narrow_")) ? QStringLiteral("953x700")
-                                                          : QStringLiteral("1120x700"));
+                                                         : QStringLiteral("1120x700"));
     }
     // Eleven states per theme, the narrow list and the open layout, tag and upload menus among
     // them; the second window still works after the first one's menus were opened and closed.
