@@ -1,7 +1,7 @@
 // The welcome window's feature pictures: the shipped ones, checked as a person would look at
 // them (the pictured editor drawn, the pictured scene whole, every language showing what the
-// English one shows), and the renderer that makes them, run on a decoder slower than any fixed
-// pause it could take.
+// English one shows), and the renderer that makes them, run on a decoder whose frames come
+// only after the editor was painted without them.
 
 #include "app/probes/welcomeart.h"
 
@@ -9,15 +9,19 @@
 #include "core/settingsconfig.h"
 #include "platform/factories.h"
 #include "platform/ivideoreader.h"
+#include "video/videocanvas.h"
 
 #include "testkit/testkit.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <QThread>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -134,30 +138,128 @@ bool picturesWholeWindow(const QString& name)
                      [&](const EditorPreview& e) { return name == QLatin1String(e.name); });
 }
 
-// Decodes like the platform's reader, but each frame takes longer than any pause the renderer
-// might have made instead of waiting for it: a machine busy with other work.
-class SlowReader : public dravik::platform::IVideoReader {
+// Holds every decode until the video editor has painted without its result, and then lets it
+// through: the frame always comes after the editor has been seen without it, as on a machine
+// busy with other work. A picture taken before the decoder delivered shows the editor still
+// waiting. The gate opens for good when the editor is hidden, so that a decoder stopped with
+// its window is never left waiting.
+class PaintGate : public QObject {
  public:
-  explicit SlowReader(std::unique_ptr<dravik::platform::IVideoReader> inner)
-      : m_inner(std::move(inner))
+  PaintGate() { qApp->installEventFilter(this); }
+  ~PaintGate() override
+  {
+    qApp->removeEventFilter(this);
+    openForGood();
+  }
+
+  // On the decode thread: returns once a canvas has painted since the call. A seek says which
+  // frame it brings.
+  void pass(double seekSeconds = -1.0)
+  {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (seekSeconds >= 0) m_lastAskedMs = seekSeconds * 1000.0;
+    if (m_open) return;
+    const quint64 waitingFor = ++m_asked;
+    // The canvas may have nothing to repaint: it is asked to, after the decode was asked for.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+          for (QWidget* w : QApplication::allWidgets())
+            if (qobject_cast<dravik::ui::VideoCanvas*>(w)) w->update();
+        },
+        Qt::QueuedConnection);
+    m_changed.wait(lock, [&] { return m_open || m_released >= waitingFor; });
+  }
+
+  int heldDecodes() const
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int(m_asked);
+  }
+  // The last frame the decoder was asked for, and the frame the editor showed when it was
+  // last painted before it closed (-1 for none): the picture's.
+  double lastAskedMs() const
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastAskedMs;
+  }
+  double shownAtCloseMs() const { return m_shownAtClose; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::Hide) {
+      // The editor window closing: what its canvas showed last is in its picture.
+      auto* window = qobject_cast<QWidget*>(watched);
+      if (window && window->isWindow() && window->findChild<dravik::ui::VideoCanvas*>()) {
+        m_shownAtClose = m_shown;
+        openForGood();
+      }
+      return false;
+    }
+    auto* canvas = qobject_cast<dravik::ui::VideoCanvas*>(watched);
+    if (!canvas || event->type() != QEvent::Paint) return false;
+    m_shown = canvas->currentFrame().isNull() ? -1.0 : canvas->frameTime();
+    // The decodes asked for so far go once this painting, without them, is done.
+    quint64 upTo = 0;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      upTo = m_asked;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, upTo] { release(upTo); }, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  void release(quint64 upTo)
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_released = std::max(m_released, upTo);
+    m_changed.notify_all();
+  }
+  void openForGood()
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_open = true;
+    m_changed.notify_all();
+  }
+
+  mutable std::mutex m_mutex;
+  std::condition_variable m_changed;
+  quint64 m_asked = 0;
+  quint64 m_released = 0;
+  bool m_open = false;
+  double m_lastAskedMs = -1.0;
+  // On the GUI thread only.
+  double m_shown = -1.0;
+  double m_shownAtClose = -1.0;
+};
+
+// Decodes like the platform's reader, each frame held at the gate.
+class GatedReader : public dravik::platform::IVideoReader {
+ public:
+  GatedReader(std::unique_ptr<dravik::platform::IVideoReader> inner, PaintGate* gate)
+      : m_inner(std::move(inner)), m_gate(gate)
   {
   }
   dravik::platform::VideoInfo info() const override { return m_inner->info(); }
   QImage frameAt(double seconds, const QSize& maxSize) override
   {
-    QThread::msleep(2500);
+    m_gate->pass(seconds);
     return m_inner->frameAt(seconds, maxSize);
   }
   bool readFrames(double start, double end, double fps, const QSize& maxSize,
                   const std::function<bool(const QImage&, double)>& onFrame,
                   QString* error) override
   {
-    QThread::msleep(2500);
+    m_gate->pass();
     return m_inner->readFrames(start, end, fps, maxSize, onFrame, error);
   }
 
  private:
   std::unique_ptr<dravik::platform::IVideoReader> m_inner;
+  PaintGate* m_gate;
 };
 
 }  // namespace
@@ -236,7 +338,8 @@ class TstWelcomeArt : public QObject {
   }
 
   // The renderer pictures the editor once its preview shows the frame it sought to: on a decoder
-  // slower than any pause, the picture is the one the quick decoder gives.
+  // whose frames come only after the editor was painted without them, the picture is the one
+  // the quick decoder gives.
   void videoEditorPictureWaitsForTheDecoder()
   {
     const dravik::SettingsConfig settings = [] {
@@ -246,11 +349,15 @@ class TstWelcomeArt : public QObject {
     }();
     const QImage quick = dravik::probes::artVideoEditor(settings);
     QVERIFY(!quick.isNull());
-    const QImage slow = dravik::probes::artVideoEditor(settings, [](const QString& path) {
+    PaintGate gate;
+    const QImage slow = dravik::probes::artVideoEditor(settings, [&gate](const QString& path) {
       std::unique_ptr<dravik::platform::IVideoReader> inner =
           dravik::platform::openVideoReader(path);
-      return inner ? std::make_unique<SlowReader>(std::move(inner)) : nullptr;
+      return inner ? std::make_unique<GatedReader>(std::move(inner), &gate) : nullptr;
     });
+    // The frame the picture shows was held too, and came before the picture was taken.
+    QVERIFY2(gate.heldDecodes() >= 2, qPrintable(QString::number(gate.heldDecodes())));
+    QCOMPARE(gate.shownAtCloseMs(), gate.lastAskedMs());
     QVERIFY(!slow.isNull());
     const QRect preview = partOf(pictured(quick), kEditors[0].left, kEditors[0].top,
                                  kEditors[0].right, kEditors[0].bottom);
