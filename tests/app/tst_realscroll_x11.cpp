@@ -1,10 +1,12 @@
 // Scrolling captures of real text views in a program of their own, made the way a user makes
 // them: the capture started as its hotkey does, the region dragged with the pointer, the page
 // scrolled with the wheel through the X server, the capture finished with Enter or the bar's
-// Copy. Every line of the views carries a mark of its own colour at its start; the image is
-// read back by those marks against the view's own layout. A capture is right when every line
-// from the first view to the last is in it once, in order, with the rows between any two lines
-// (blank stretches, tables, banners) their true number; otherwise the user must have been told.
+// Copy, Save or Pin. Every line of the views carries a mark of its own colour at its start; the
+// image (in the editor, on the clipboard, in the saved file, on the pin) is read back by those
+// marks against the view's own layout. A capture is right when every line from the first view to
+// the last is in it once, in order, with the rows between any two lines (blank stretches,
+// tables, banners) their true number; otherwise the user must have been told, by a notice that
+// is on the screen, not only shown under another window.
 //
 // The same executable is the text-view program when started with --view.
 
@@ -12,9 +14,11 @@
 #include "capture/overlay/captureoverlay.h"
 #include "cloud/busycard.h"
 #include "core/settingsstore.h"
+#include "core/translationmanager.h"
 #include "editor/editcanvas.h"
 #include "editor/editnoticebar.h"
 #include "editor/editwindow.h"
+#include "pin/pinwindow.h"
 #include "platform/iglobalhotkey.h"
 #include "platform/testinput.h"
 #include "testkit/testkit.h"
@@ -24,6 +28,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -34,7 +39,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QWindow>
 
 #include <cstdio>
@@ -124,6 +132,22 @@ QString plainDocument(int* marks)
   return lines.join(QLatin1Char('\n'));
 }
 
+// A numbered line every 20 px in groups of four, each group followed by 300 to 600 blank pixels.
+QString sparseDocument(int* marks)
+{
+  QStringList lines;
+  int n = 0;
+  for (int group = 0; group < 12; ++group) {
+    for (int i = 0; i < 4; ++i, ++n)
+      lines << QStringLiteral("    %1 sparse line %2")
+                   .arg(n, 4, 10, QLatin1Char('0'))
+                   .arg(n * 31 % 97);
+    for (int b = 0; b < 15 + group * 7 % 16; ++b) lines << QString();
+  }
+  *marks = n;
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString browserDocument(int* marks)
 {
   QString html = QStringLiteral("<html><body style='font-family:DejaVu Sans; font-size:13px'>");
@@ -192,6 +216,7 @@ std::map<int, int> markTops(QAbstractScrollArea* view, QTextDocument* doc, bool 
 int runView(const QStringList& args)
 {
   const bool plain = args.value(0) == QLatin1String("plain");
+  const bool sparse = args.value(0) == QLatin1String("sparse");
   const QRect geometry(args.value(1).toInt(), args.value(2).toInt(), args.value(3).toInt(),
                        args.value(4).toInt());
   QAbstractScrollArea* view = nullptr;
@@ -204,6 +229,23 @@ int runView(const QStringList& args)
     mono.setPixelSize(12);
     edit->setFont(mono);
     edit->setPlainText(plainDocument(&marks));
+    new MarkHighlighter(edit->document());
+    doc = edit->document();
+    view = edit;
+  } else if (sparse) {
+    // A text view that scrolls by pixels, its lines 20 px apart.
+    auto* edit = new QTextEdit;
+    edit->setLineWrapMode(QTextEdit::NoWrap);
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setPixelSize(12);
+    edit->setFont(mono);
+    edit->setPlainText(sparseDocument(&marks));
+    QTextCursor all(edit->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat lines;
+    lines.setLineHeight(20, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(lines);
+    edit->setReadOnly(true);
     new MarkHighlighter(edit->document());
     doc = edit->document();
     view = edit;
@@ -276,6 +318,62 @@ QString verdictName(Verdict v)
   return QString();
 }
 
+// Whether `inner` of a shown widget is on the screen as the widget draws it: no other window
+// over it. Pixels are compared exactly; a notice under a pin or a dialog differs in most.
+bool seenOnScreen(QWidget* widget, const QRect& inner)
+{
+  if (!widget || !widget->isVisible() || inner.isEmpty()) return false;
+  const QImage own = widget->grab(inner).toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint at = widget->mapToGlobal(inner.topLeft());
+  QScreen* screen = QGuiApplication::screenAt(at);
+  if (!screen) return false;
+  const QPoint onScreen = at - screen->geometry().topLeft();
+  const QImage shown =
+      screen->grabWindow(0, onScreen.x(), onScreen.y(), inner.width(), inner.height())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+  if (shown.size() != own.size()) return false;
+  qint64 same = 0;
+  for (int y = 0; y < own.height(); ++y)
+    for (int x = 0; x < own.width(); ++x) same += own.pixel(x, y) == shown.pixel(x, y);
+  return same * 100 >= qint64(own.width()) * own.height() * 98;
+}
+
+ui::BusyCard* shownCard()
+{
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* card = qobject_cast<ui::BusyCard*>(w); card && card->isVisible()) return card;
+  return nullptr;
+}
+
+ui::PinWindow* shownPin()
+{
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* pin = qobject_cast<ui::PinWindow*>(w); pin && pin->isVisible()) return pin;
+  return nullptr;
+}
+
+QFileDialog* shownFileDialog()
+{
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
+
+void clickAt(const QWidget* widget)
+{
+  const QPointF at(widget->mapToGlobal(widget->rect().center()));
+  testinput::postMouseMove(at);
+  testinput::postMouseClick(at, true, 1);
+  testinput::postMouseClick(at, false, 1);
+}
+
+void pressEnter()
+{
+  testinput::postKey(0x0D, true, false);
+  testinput::postKey(0x0D, false, false);
+}
+
 }  // namespace
 
 class TstRealScroll : public QObject {
@@ -310,20 +408,32 @@ class TstRealScroll : public QObject {
     QTest::addColumn<bool>("withBar");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("finish");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
     const QStringList patterns = {"steady", "bursts", "fling", "pauses"};
-    int i = 0;
+    // The image goes where the user sends it: into the editor (Enter), to the clipboard, into
+    // a file named in the save dialog, onto a pin.
+    const QStringList finishes = {"enter", "copy", "save", "pin"};
+    auto add = [](const QString& view, bool withBar, const QString& pattern, const QString& finish,
+                  const QString& language, bool dark) {
+      QTest::addRow("%s, %s, %s, %s, %s%s", qPrintable(view),
+                    withBar ? "scroll bar in the region" : "no scroll bar", qPrintable(pattern),
+                    qPrintable(finish), qPrintable(language), dark ? ", dark" : "")
+          << view << withBar << pattern << finish << language << dark;
+    };
+    int v = 0;
     for (const QString view : {"plain", "browser"})
-      for (const bool withBar : {false, true})
-        for (const QString& pattern : patterns) {
-          // Each pattern is finished both ways over the four views.
-          const QString finish =
-              (i + i / 4) % 2 ? QStringLiteral("copy") : QStringLiteral("enter");
-          ++i;
-          QTest::addRow("%s, %s, %s, %s", qPrintable(view),
-                        withBar ? "scroll bar in the region" : "no scroll bar",
-                        qPrintable(pattern), qPrintable(finish))
-              << view << withBar << pattern << finish;
-        }
+      for (const bool withBar : {false, true}) {
+        // Each pattern is finished every way over the four views, and each view every way over
+        // the four patterns.
+        for (int p = 0; p < patterns.size(); ++p)
+          add(view, withBar, patterns[p], finishes[(v + p) % 4], p % 2 ? "de" : "en", v % 2);
+        ++v;
+      }
+    // A sparse page: a few lines among long blank stretches, the view's own scroll bar in the
+    // region, scrolled in bursts of a few notches.
+    for (int f = 0; f < finishes.size(); ++f)
+      add("sparse", true, "sparse bursts", finishes[f], f % 2 ? "de" : "en", f >= 2);
   }
 
   void capturesAreWholeOrSaySo()
@@ -332,8 +442,18 @@ class TstRealScroll : public QObject {
     QFETCH(bool, withBar);
     QFETCH(QString, pattern);
     QFETCH(QString, finish);
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    TranslationManager translation;
+    translation.apply(language);
+    SettingsConfig config = m_store->config();
+    config.language = language;
+    config.theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    m_store->update(config);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect place(screen.left() + 200, screen.top() + 150, 760, 560);
+    const QRect place = view == QLatin1String("sparse")
+                            ? QRect(screen.left() + 200, screen.top() + 150, 900, 612)
+                            : QRect(screen.left() + 200, screen.top() + 150, 760, 560);
 
     // The text view, a program of its own.
     QProcess viewer;
@@ -364,6 +484,12 @@ class TstRealScroll : public QObject {
     services.historyDir = m_dir.filePath(QStringLiteral("history"));
     AppController controller(m_store.get(), std::move(services));
     controller.start();
+    auto closeWindows = qScopeGuard([] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ui::PinWindow*>(w) || qobject_cast<QFileDialog*>(w)) w->close();
+        if (qobject_cast<ui::BusyCard*>(w)) w->hide();
+      }
+    });
 
     // The capture as its hotkey starts it, the region dragged over the view.
     const QRect region(viewport.left() + 2, viewport.top() + 4,
@@ -419,6 +545,12 @@ class TstRealScroll : public QObject {
         notches(3 + i % 3);
         QVERIFY(framesAfter(3));
       }
+    } else if (pattern == QLatin1String("sparse bursts")) {
+      // Fifteen bursts of three to five notches, the view at rest for 8 to 16 frames between.
+      for (int i = 0; i < 15; ++i) {
+        notches(3 + i * 7 % 3);
+        QVERIFY(framesAfter(8 + i * 5 % 9));
+      }
     } else if (pattern == QLatin1String("fling")) {
       notches(2);
       QVERIFY(framesAfter(2));
@@ -444,35 +576,62 @@ class TstRealScroll : public QObject {
     QVERIFY(bar->isVisible());
     QGuiApplication::clipboard()->clear();
     if (finish == QLatin1String("enter")) {
-      testinput::postKey(0x0D, true, false);
-      testinput::postKey(0x0D, false, false);
+      pressEnter();
     } else {
-      const QWidget* copy = bar->buttonFor(ui::LongCaptureToolbar::Copy);
-      const QPointF at(copy->mapToGlobal(copy->rect().center()));
-      testinput::postMouseMove(at);
-      testinput::postMouseClick(at, true, 1);
-      testinput::postMouseClick(at, false, 1);
+      const auto action = finish == QLatin1String("copy")   ? ui::LongCaptureToolbar::Copy
+                          : finish == QLatin1String("save") ? ui::LongCaptureToolbar::Save
+                                                            : ui::LongCaptureToolbar::Pin;
+      clickAt(bar->buttonFor(action));
     }
     QTRY_VERIFY_WITH_TIMEOUT(controller.captureOverlays().isEmpty(), 10000);
     QImage image;
-    bool told = false;
+    // The notice, shown and on the screen.
+    QWidget* notice = nullptr;
+    QRect noticeInner;
+    bool shown = false;
     if (finish == QLatin1String("enter")) {
       ui::EditWindow* editor = controller.editWindow();
       QVERIFY(editor);
       QTRY_VERIFY(editor->isVisible() && editor->canvas()->hasImage());
       image = editor->canvas()->image();
-      told = editor->noticeBar()->isVisible();
-      editor->close();
+      shown = editor->noticeBar()->isVisible();
+      notice = editor->noticeBar();
+      // Inside its rounded border, drawn over the window's own background.
+      noticeInner = notice->rect().adjusted(8, 8, -8, -8);
     } else {
-      QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
-      image = QGuiApplication::clipboard()->image();
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* card = qobject_cast<ui::BusyCard*>(w); card && card->isVisible()) {
-          told =
+      if (finish == QLatin1String("copy")) {
+        QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
+        image = QGuiApplication::clipboard()->image();
+      } else if (finish == QLatin1String("save")) {
+        // The save dialog, answered with Enter on the name it offers.
+        QTRY_VERIFY_WITH_TIMEOUT(shownFileDialog(), 10000);
+        QTRY_VERIFY(QApplication::activeWindow() == shownFileDialog());
+        pressEnter();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.lastSavedPath().isEmpty(), 10000);
+        image = QImage(controller.lastSavedPath());
+        QVERIFY2(!image.isNull(), qPrintable(controller.lastSavedPath()));
+      } else {
+        QTRY_VERIFY(shownPin());
+        image = shownPin()->image();
+      }
+      ui::BusyCard* card = shownCard();
+      shown = card &&
               card->title() == QCoreApplication::translate("LongCaptureLoss", "长截图可能不完整");
-          card->hide();
-        }
+      notice = card;
+      if (card) noticeInner = card->cardRect().adjusted(12, 12, -12, -12);
     }
+    const bool seen =
+        shown && QTest::qWaitFor([&] { return seenOnScreen(notice, noticeInner); }, 5000);
+    const bool told = shown && seen;
+    const QString shots = qEnvironmentVariable("DRAVIK_REALSCROLL_SHOTS");
+    if (!shots.isEmpty()) {
+      const QString name = shots + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag());
+      image.save(name + QStringLiteral(".png"));
+      // The screen as the user sees it once the image has gone where it was sent.
+      if (QScreen* s = QGuiApplication::screenAt(selected.center()))
+        s->grabWindow(0).save(name + QStringLiteral(" screen.png"));
+    }
+    if (finish == QLatin1String("enter")) controller.editWindow()->close();
 
     // Read the image by its marks against the view's layout.
     const int column = viewport.left() + 8 - selected.left();
@@ -505,6 +664,7 @@ class TstRealScroll : public QObject {
       faults << QStringLiteral("ends at line %1, the last view shows line %2")
                     .arg(runs.isEmpty() ? -1 : runs.last().mark)
                     .arg(lastShown);
+    if (shown && !seen) faults << QStringLiteral("the notice shown under another window");
     const Verdict verdict = faults.isEmpty() ? (told ? Verdict::FalseAlarm : Verdict::Whole)
                             : told           ? Verdict::Told
                                              : Verdict::Silent;
@@ -519,10 +679,6 @@ class TstRealScroll : public QObject {
                      .arg(faults.isEmpty()
                               ? QString()
                               : QStringLiteral("; ") + faults.join(QStringLiteral("; ")));
-    const QString shots = qEnvironmentVariable("DRAVIK_REALSCROLL_SHOTS");
-    if (!shots.isEmpty())
-      image.save(shots + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) +
-                 QStringLiteral(".png"));
     // Known open, the placement's to mend: frames a fling leaves without a shared row, and
     // frames of bursts over the browser's repeated tables and banners, are at times joined where
     // they do not belong, lines missing and nothing said. Said here as what it is, so that the
