@@ -323,7 +323,10 @@ QString verdictName(Verdict v)
 bool seenOnScreen(QWidget* widget, const QRect& inner)
 {
   if (!widget || !widget->isVisible() || inner.isEmpty()) return false;
-  const QImage own = widget->grab(inner).toImage().convertToFormat(QImage::Format_RGB32);
+  // Drawn by its window, with what the window paints under it (a notice's tint is see-through).
+  QWidget* window = widget->window();
+  const QRect inWindow(widget->mapTo(window, inner.topLeft()), inner.size());
+  const QImage own = window->grab(inWindow).toImage().convertToFormat(QImage::Format_RGB32);
   const QPoint at = widget->mapToGlobal(inner.topLeft());
   QScreen* screen = QGuiApplication::screenAt(at);
   if (!screen) return false;
@@ -433,7 +436,7 @@ class TstRealScroll : public QObject {
     // A sparse page: a few lines among long blank stretches, the view's own scroll bar in the
     // region, scrolled in bursts of a few notches.
     for (int f = 0; f < finishes.size(); ++f)
-      add("sparse", true, "sparse bursts", finishes[f], f % 2 ? "de" : "en", f >= 2);
+      add("sparse", true, "sparse bursts", finishes[f], f == 1 ? "en" : "de", f % 3 == 0);
   }
 
   void capturesAreWholeOrSaySo()
@@ -596,8 +599,7 @@ class TstRealScroll : public QObject {
       image = editor->canvas()->image();
       shown = editor->noticeBar()->isVisible();
       notice = editor->noticeBar();
-      // Inside its rounded border, drawn over the window's own background.
-      noticeInner = notice->rect().adjusted(8, 8, -8, -8);
+      noticeInner = notice->rect();
     } else {
       if (finish == QLatin1String("copy")) {
         QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
