@@ -28,6 +28,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -415,8 +416,9 @@ class TstRealScroll : public QObject {
     QTest::addColumn<bool>("dark");
     const QStringList patterns = {"steady", "bursts", "fling", "pauses"};
     // The image goes where the user sends it: into the editor (Enter), to the clipboard, into
-    // a file named in the save dialog, onto a pin.
-    const QStringList finishes = {"enter", "copy", "save", "pin"};
+    // a file named in the save dialog (or straight into the folder the settings name), onto a
+    // pin.
+    const QStringList finishes = {"enter", "copy", "save", "pin", "save to folder"};
     auto add = [](const QString& view, bool withBar, const QString& pattern, const QString& finish,
                   const QString& language, bool dark) {
       QTest::addRow("%s, %s, %s, %s, %s%s", qPrintable(view),
@@ -436,7 +438,7 @@ class TstRealScroll : public QObject {
     // A sparse page: a few lines among long blank stretches, the view's own scroll bar in the
     // region, scrolled in bursts of a few notches.
     for (int f = 0; f < finishes.size(); ++f)
-      add("sparse", true, "sparse bursts", finishes[f], f == 1 ? "en" : "de", f % 3 == 0);
+      add("sparse", true, "sparse bursts", finishes[f], f % 4 == 1 ? "en" : "de", f % 3 == 0);
   }
 
   void capturesAreWholeOrSaySo()
@@ -452,6 +454,9 @@ class TstRealScroll : public QObject {
     SettingsConfig config = m_store->config();
     config.language = language;
     config.theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    config.saveToSpecifiedPath = finish == QLatin1String("save to folder");
+    config.savePath = m_dir.filePath(QStringLiteral("saved"));
+    QVERIFY(QDir().mkpath(config.savePath));
     m_store->update(config);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect place = view == QLatin1String("sparse")
@@ -581,9 +586,9 @@ class TstRealScroll : public QObject {
     if (finish == QLatin1String("enter")) {
       pressEnter();
     } else {
-      const auto action = finish == QLatin1String("copy")   ? ui::LongCaptureToolbar::Copy
-                          : finish == QLatin1String("save") ? ui::LongCaptureToolbar::Save
-                                                            : ui::LongCaptureToolbar::Pin;
+      const auto action = finish == QLatin1String("copy")            ? ui::LongCaptureToolbar::Copy
+                          : finish.startsWith(QLatin1String("save")) ? ui::LongCaptureToolbar::Save
+                                                                     : ui::LongCaptureToolbar::Pin;
       clickAt(bar->buttonFor(action));
     }
     QTRY_VERIFY_WITH_TIMEOUT(controller.captureOverlays().isEmpty(), 10000);
@@ -604,11 +609,13 @@ class TstRealScroll : public QObject {
       if (finish == QLatin1String("copy")) {
         QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
         image = QGuiApplication::clipboard()->image();
-      } else if (finish == QLatin1String("save")) {
-        // The save dialog, answered with Enter on the name it offers.
-        QTRY_VERIFY_WITH_TIMEOUT(shownFileDialog(), 10000);
-        QTRY_VERIFY(QApplication::activeWindow() == shownFileDialog());
-        pressEnter();
+      } else if (finish.startsWith(QLatin1String("save"))) {
+        if (finish == QLatin1String("save")) {
+          // The save dialog, answered with Enter on the name it offers.
+          QTRY_VERIFY_WITH_TIMEOUT(shownFileDialog(), 10000);
+          QTRY_VERIFY(QApplication::activeWindow() == shownFileDialog());
+          pressEnter();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!controller.lastSavedPath().isEmpty(), 10000);
         image = QImage(controller.lastSavedPath());
         QVERIFY2(!image.isNull(), qPrintable(controller.lastSavedPath()));
