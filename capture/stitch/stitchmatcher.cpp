@@ -23,8 +23,6 @@ constexpr int kSharpChange = 48;
 constexpr int kResampledChange = 8;
 // Grey levels a resampled row may lie outside the rows it was read between.
 constexpr int kResampleOvershoot = 4;
-// A refused frame is held for a later frame to confirm only where a band this distinct put it.
-constexpr double kHeldDistinctness = 0.5;
 // Hundredths of a row nearer the row grid a frame must be read to take rows again.
 constexpr int kNearerGrid = 10;
 // A step this close (in rows) to the pace of the steps before it keeps that pace.
@@ -263,11 +261,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
       held = signature;
       heldOffset = estimate.offset;
       heldBlank = signatureBlank();
-      // A band fooled by a pattern that repeats (a striped banner) may still look distinct:
-      // far beyond the steps so far, the overlap must fit there and nowhere near as well.
-      heldDistinct = estimate.distinctness >= kHeldDistinctness &&
-                     (search.stepPlausible(estimate.offset, predictedOffset) ||
-                      search.fitsDistinctly(signature, canvas, estimate.offset));
+      heldDistinct = search.heldConfirmable(signature, canvas, estimate, predictedOffset);
     } else {
       out.dropped.push_back({Refusal::NoOverlap, false, 0, signature.rows, signatureBlank()});
     }
@@ -425,8 +419,7 @@ void StitchMatcher::tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out)
   // and nowhere near does; a banner the page repeats, met again after a jump past the view,
   // fits a stripe off as well, and a band on it may look distinct all the same.
   if (fit.found && std::fabs(fit.subRow) < kMinSubRowShift &&
-      !search.stepPlausible(fit.offset, predictedOffset) &&
-      !search.fitsDistinctly(signature, canvas, fit.offset))
+      !search.stepBelievable(signature, canvas, fit.offset, predictedOffset))
     return;
   // Far from the motion, a fit must rest on more than a plain banner: after a jump past the
   // view onto a banner like the one that ends it, the banner fits as closely as any page, and
