@@ -96,7 +96,8 @@ struct OffsetEstimate {
 // Places a frame's grey signature on the grey canvas: anchor bands found coarse-to-fine on
 // column-group projections, a weighted vote, per-slice checks that single out moving parts,
 // motion sanity checks and a sub-row shift. The vectors are scratch kept between calls so a
-// capture allocates them once.
+// capture allocates them once. The rule that decides between placements (the ink, the pace, a
+// distinct fit) is in placementrule.cpp.
 struct OffsetSearch {
   int projBase = 0;
   int projEnd = 0;
