@@ -12,9 +12,13 @@
 // said to be incomplete) with its frames, SWEEP_ONLY=<text> keeps the pages whose name holds the
 // text, and SWEEP_SAVE=<folder> writes each page's rows the views showed and the stitched image
 // there as PNG files. The seed sets the kinds: content seed % 9, scrolling seed % 8.
+// SWEEP_HASH=1 (outside the counted range too) prints for each page and wheel mode a digest of
+// the stitched image with what was said of it, so that a change meant to keep the stitcher's
+// results can be checked to keep every one of them.
 
 #include "sweepjudge.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -103,6 +107,30 @@ void printTable(const char* title, const std::vector<SweepCase>& cases,
       total.silentLoss, total.silentDoubling);
 }
 
+// The stitched image's size and pixels, digested, with the verdict's figures.
+QByteArray digestLine(quint32 seed, const char* wheel, const QImage& image, const Verdict& v)
+{
+  QCryptographicHash hash(QCryptographicHash::Md5);
+  const qsizetype rowBytes = qsizetype(image.width()) * image.depth() / 8;
+  for (int y = 0; y < image.height(); ++y)
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes));
+  return QStringLiteral("seed %1 wheel %2: %3x%4 format %5 md5 %6 incomplete %7 lost %8 extra %9 "
+                        "off %10 left out %11 outcome %12\n")
+      .arg(seed)
+      .arg(QLatin1String(wheel))
+      .arg(image.width())
+      .arg(image.height())
+      .arg(int(image.format()))
+      .arg(QString::fromLatin1(hash.result().toHex()))
+      .arg(int(v.calledIncomplete))
+      .arg(v.lostRows)
+      .arg(v.extraRows)
+      .arg(v.framesOff)
+      .arg(v.framesLeftOut)
+      .arg(outcomeName(v.outcome))
+      .toUtf8();
+}
+
 void printPage(const SweepCase& c, const Verdict& v, const char* wheel)
 {
   std::printf("%s, wheel %s: %s\n", qPrintable(c.name()), wheel, qPrintable(v.describe()));
@@ -148,6 +176,7 @@ int main(int argc, char** argv)
   const bool verbose = qEnvironmentVariableIsSet("SWEEP_VERBOSE");
   const QByteArray only = qgetenv("SWEEP_ONLY");
   const QString saveTo = QString::fromLocal8Bit(qgetenv("SWEEP_SAVE"));
+  const bool digest = qEnvironmentVariableIsSet("SWEEP_HASH");
   // The counted range is run whole or not at all: the figures of a few of its pages, or of the
   // pages a name picks, would tell those pages apart.
   const bool touchesCounted = first <= kCountedLast && last >= kCountedFirst;
@@ -175,6 +204,7 @@ int main(int argc, char** argv)
   std::vector<Verdict> withWheel(seeds.size());
   std::vector<Verdict> without(seeds.size());
   std::vector<char> keep(seeds.size(), 1);
+  std::vector<QByteArray> digests(seeds.size());
   std::atomic<size_t> next{0};
   std::atomic<size_t> finished{0};
   QElapsedTimer clock;
@@ -188,7 +218,9 @@ int main(int argc, char** argv)
       }
       QImage composed;
       const bool save = !saveTo.isEmpty() && !counted(seeds[i]);
-      if (wheel) withWheel[i] = runSweepCase(cases[i], true, save ? &composed : nullptr);
+      const bool hashed = digest && !counted(seeds[i]);
+      if (wheel) withWheel[i] = runSweepCase(cases[i], true, save || hashed ? &composed : nullptr);
+      if (wheel && hashed) digests[i] += digestLine(seeds[i], "known", composed, withWheel[i]);
       if (save) {
         int lo = INT_MAX, hi = 0;
         for (const ScrollFrame& f : cases[i].run.frames) {
@@ -201,7 +233,11 @@ int main(int argc, char** argv)
             .save(stem + QStringLiteral("-page.png"));
         composed.save(stem + QStringLiteral("-stitched.png"));
       }
-      if (noWheel) without[i] = runSweepCase(cases[i], false);
+      if (noWheel) {
+        QImage alone;
+        without[i] = runSweepCase(cases[i], false, hashed ? &alone : nullptr);
+        if (hashed) digests[i] += digestLine(seeds[i], "unknown", alone, without[i]);
+      }
       // Frames and pages are large; only the kinds are kept for the tally.
       cases[i].page.image = QImage();
       cases[i].run.frames.clear();
@@ -221,6 +257,7 @@ int main(int argc, char** argv)
     kept.push_back(cases[i]);
     keptWith.push_back(withWheel[i]);
     keptWithout.push_back(without[i]);
+    if (!digests[i].isEmpty()) std::fputs(digests[i].constData(), stdout);
     if (verbose && !counted(seeds[i])) {
       if (wheel && (withWheel[i].outcome != Outcome::Whole || withWheel[i].calledIncomplete))
         printPage(cases[i], withWheel[i], "known");

@@ -1,6 +1,6 @@
-// The stitcher's steps after a frame that could not be joined: whether rows went missing, a
-// far step that rests on the shared rows alone, and stretches of the page stacked below a
-// marked gap, left again when the view comes back.
+// The stitcher's steps after a frame that could not be joined: stretches of the page stacked
+// below a marked gap, left again when the view comes back. Whether a placement leaves rows
+// unaccounted for is the placement rule's (placementrule.cpp).
 
 #include "capture/stitch/longcapturestitcher.h"
 
@@ -17,61 +17,6 @@
 #include <utility>
 
 namespace dravik {
-
-// Frames refused in between leave no gap as long as the frame placed after them joins the
-// image by what it shows. One placed where its overlap is blank lies where the motion or the
-// search guessed: the motion went on while the frames were refused, the view may have passed
-// their rows on its way there, and the image, however tall, need not hold them.
-void LongCaptureStitcher::checkPlacementAfterRefused(const FrameMatch& match, int topBefore,
-                                                     int endBefore, int unplacedBefore)
-{
-  State& s = *m_state;
-  if (match.status < 0 || match.held || s.placements.refusedBeforeGuess) return;
-  if (s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore)) return;
-  const bool spanOpen = std::any_of(s.droppedSpans.begin(), s.droppedSpans.end(),
-                                    [&](const std::pair<int, int>& span) {
-                                      return span.first < topBefore || span.second > endBefore;
-                                    });
-  if (unplacedBefore == 0 && !spanOpen) return;
-  s.placements.refusedBeforeGuess = true;
-  qCInfo(lcStitch).noquote()
-      << QStringLiteral(
-             "long capture: frame %1 was placed on blank rows after frames with "
-             "content were left out: their rows may be missing unless the frames "
-             "after it measure the step")
-             .arg(s.frameEntries.size());
-}
-
-// A far step is believed on what the frame shares with the image: rows that fit there exactly,
-// and no rival near them. A page that repeats some of its rows further down (a banner, a
-// separator) fits the same way after a jump past the view, which leaves the rows between out of
-// the image without a mark. Nothing in the pixels tells that from a flick. Wheel steps vary
-// widely from one frame to the next, but after a steady pace a step more than twice as long,
-// bringing more new rows than the frame shares, is where a jump lands: the capture is said to
-// be possibly incomplete. The scroll bar's thumb, where it told the step, decides instead.
-void LongCaptureStitcher::checkFarStepOnContent(const FrameMatch& match, int offsetBefore,
-                                                int endBefore, int topBefore, int paceBefore,
-                                                bool thumbTold)
-{
-  State& s = *m_state;
-  if (thumbTold || paceBefore == 0 || s.placements.farStepOnContent) return;
-  if (match.status < 0 || match.held || !match.heldRuns.empty()) return;
-  const int step = match.offset - offsetBefore;
-  const int rows = s.regionDeviceSize.height();
-  if (std::abs(step) <= 2 * std::abs(paceBefore) || 2 * std::abs(step) <= rows) return;
-  if (!s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore)) return;
-  s.placements.farStepOnContent = true;
-  qCInfo(lcStitch).noquote()
-      << QStringLiteral(
-             "long capture: frame %1 was placed %2 rows on after steady steps of %3, on the "
-             "%4 rows it shares with the image alone: after a jump past the view, rows "
-             "that repeat further down the page fit the same way, so rows may be "
-             "missing")
-             .arg(s.frameEntries.size())
-             .arg(step)
-             .arg(paceBefore)
-             .arg(rows - std::abs(step));
-}
 
 // A frame refused for good is lost, and so would be every frame after it, each matched against
 // a canvas that the view left behind: after a jump past the view, nothing stitched reaches where

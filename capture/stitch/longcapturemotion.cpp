@@ -1,6 +1,7 @@
-// The stitcher's steps over blank rows: the pace a steady scroll and the wheel's notches
-// measure, frames that repeat a blank view, and frames placed by the motion alone, placed again
-// or stacked below a gap once a frame with content measures the step.
+// The stitcher's steps over blank rows: the pace the wheel's notches measure, frames that repeat
+// a blank view, and frames placed by the motion alone, placed again or stacked below a gap once a
+// frame with content measures the step. The pace of a steady scroll is the placement rule's
+// (placementrule.cpp).
 
 #include "capture/stitch/longcapturestitcher.h"
 
@@ -31,15 +32,6 @@ void LongCaptureStitcher::learnNotch(const WheelSince& wheel, int step)
   const int notches = wheel.down - wheel.up;
   if (!wheel.known || notches == 0 || step == 0 || (step > 0) != (notches > 0)) return;
   s.rowsPerNotch = double(step) / double(notches);
-}
-
-int LongCaptureStitcher::steadyStep() const
-{
-  const State& s = *m_state;
-  if (s.placements.placedCount < 3 || s.placements.recentSteps[0] == 0 ||
-      std::abs(s.placements.recentSteps[0] - s.placements.recentSteps[1]) > 1)
-    return 0;
-  return s.placements.recentSteps[1];
 }
 
 // Frames that repeat a blank view during a steady scroll leave two readings open: the view

@@ -1,10 +1,11 @@
 #pragma once
 
 // What a long capture holds between frames, shared by the files of the stitcher: each frame's
-// matching in longcapturestitcher.cpp, the motion over blank rows in longcapturemotion.cpp,
-// frames that could not be joined and gaps in longcapturegaps.cpp, sticky footers and scroll
-// bars in longcapturebars.cpp, the strips of colour pixels and their composition in
-// longcapturestrips.cpp.
+// matching in longcapturestitcher.cpp, the rule that decides where a frame lies and when its
+// placement is a guess in placementrule.cpp, the motion over blank rows in
+// longcapturemotion.cpp, frames that could not be joined and gaps in longcapturegaps.cpp, sticky
+// footers and scroll bars in longcapturebars.cpp, the strips of colour pixels and their
+// composition in longcapturestrips.cpp.
 
 #include "capture/stitch/longcapturestitcher.h"
 #include "capture/stitch/scrollbarcolumns.h"

@@ -263,8 +263,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     if (repeats > 0) {
       s.chain = State::MotionChain();
       placeAfterBlankRepeats(frame, rgba, repeated, repeats);
-      if (s.thumb.x >= 0)
-        followThumb(s.thumb.readOn(rgba), false, 0);
+      if (s.thumb.x >= 0) followThumb(s.thumb.readOn(rgba), false, 0);
       return;
     }
     // Before any motion is known (a capture that starts inside a blank stretch), a frame may
@@ -309,15 +308,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
       return;
     }
     checkPlacementAfterRefused(match, topBefore, endBefore, unplacedBefore);
-    if (match.status >= 0 && !match.held && match.ambiguous && !s.placements.placedByGuess) {
-      s.placements.placedByGuess = true;
-      qCInfo(lcStitch).noquote()
-          << QStringLiteral(
-                 "long capture: frame %1 was placed away from where the uneven "
-                 "steps before it point, on rows that fit there no better than a "
-                 "row or so off (rows that repeat): its rows may be off")
-                 .arg(s.frameEntries.size());
-    }
+    checkGuessedPlacement(match);
     if (unplacedBefore == 0 && !chainBefore && s.gapsMarked == gapsBefore)
       checkFarStepOnContent(match, offsetBefore, endBefore, topBefore, paceBefore, thumbTold);
     if (s.barsPending)

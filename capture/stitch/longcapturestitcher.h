@@ -176,6 +176,9 @@ class LongCaptureStitcher {
   // this one follows it, the two go on below a marked gap; otherwise this one is kept as
   // where the view went, for the next frame to follow.
   void carryOnAfterRefused(const FrameMatch& match, const QImage& frame, const QImage& rgba);
+  // Says the capture may be incomplete where the frame's placement is one of several the ink
+  // leaves open, taken by a guess.
+  void checkGuessedPlacement(const FrameMatch& match);
   // Says the capture may be incomplete where a far step after a steady pace rests on the rows
   // the frame shares with the image alone.
   void checkFarStepOnContent(const FrameMatch& match, int offsetBefore, int endBefore,

@@ -96,7 +96,8 @@ struct OffsetEstimate {
 // Places a frame's grey signature on the grey canvas: anchor bands found coarse-to-fine on
 // column-group projections, a weighted vote, per-slice checks that single out moving parts,
 // motion sanity checks and a sub-row shift. The vectors are scratch kept between calls so a
-// capture allocates them once.
+// capture allocates them once. The rule that decides between placements (the ink, the pace, a
+// distinct fit) is in placementrule.cpp.
 struct OffsetSearch {
   int projBase = 0;
   int projEnd = 0;
@@ -152,13 +153,8 @@ struct OffsetSearch {
     steadySteps = m.steadySteps;
   }
   // Takes step as the scroll's latest.
-  void noteBelievedStep(int step)
-  {
-    steadySteps = hasStep && std::abs(step - lastStep) <= 1 ? steadySteps + 1 : 0;
-    lastStep = step;
-    hasStep = true;
-  }
-  bool paceSteady() const { return hasStep && steadySteps >= 3; }
+  void noteBelievedStep(int step);
+  bool paceSteady() const;
 
   struct Window {
     int lo = 0;
@@ -178,29 +174,21 @@ struct OffsetSearch {
                       bool againstOwnFit = false);
   // A placement far beyond the steps so far stands only where it fits distinctly.
   bool stepBelievable(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
-                      int predicted)
-  {
-    return stepPlausible(offset, predicted) || fitsDistinctly(frame, canvas, offset);
-  }
+                      int predicted);
+  // Whether a frame refused at the estimate's placement may be held for a later frame to
+  // confirm: only where a distinct band put it, on a step believable after the steps so far.
+  bool heldConfirmable(const FrameSignature& frame, const StitchCanvas& canvas,
+                       const OffsetEstimate& estimate, int predicted);
   // Whether every row of the overlap at offset that carries ink, on the frame or on the canvas,
   // equals the row it lies over at whole rows (but for the few a moving part spoils), and some
   // do: evidence for the placement that needs no motion to back it.
-  bool inkFits(const FrameSignature& frame, const StitchCanvas& canvas, int offset)
-  {
-    const OverlapVerdict verdict = judgeOverlap(frame, canvas, offset, true);
-    return verdict.informative > 0 && verdict.fitsExactly();
-  }
+  bool inkFits(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
   // Whether a placement far from the motion so far stands on the overlap alone. After steps
   // that varied, nothing in the motion goes against a flick: the one placement the ink allows
   // holds. After a steady pace the step goes against the motion, and a jump past the view onto
   // rows the page repeats (a banner) shows the same pixels as a flick: the overlap must carry
   // texture enough to say where it is, fit exactly, and fit nowhere near as well.
-  bool farStepStands(const FrameSignature& frame, const StitchCanvas& canvas, int offset)
-  {
-    const bool fits =
-        paceSteady() ? overlapFitsExactly(frame, canvas, offset) : inkFits(frame, canvas, offset);
-    return fits && fitsDistinctly(frame, canvas, offset);
-  }
+  bool farStepStands(const FrameSignature& frame, const StitchCanvas& canvas, int offset);
   OffsetEstimate findOffset(const FrameSignature& frame, const StitchCanvas& canvas, int predicted,
                             int failures);
   bool projectCanvas(const StitchCanvas& canvas, int lo, int hi);
@@ -247,10 +235,7 @@ struct OffsetSearch {
   // Whether offset, between lo and hi, is the one placement where every row of the overlap
   // that carries ink equals its canvas row (see inkPlacement).
   bool onlyInkPlacement(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
-                        int lo, int hi)
-  {
-    return inkPlacement(frame, canvas, Window{lo, hi}) == offset;
-  }
+                        int lo, int hi);
   // The frame placed at offset by a pace measured elsewhere, shifted by subRow, when its overlap
   // agrees there; an estimate that is not found otherwise.
   OffsetEstimate placeAtPace(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
@@ -300,6 +285,16 @@ struct OffsetSearch {
   // when there is none, or more than one.
   int inkPlacement(const FrameSignature& frame, const StitchCanvas& canvas, const Window& window);
   void followFineMotion(OffsetEstimate& estimate, int predicted) const;
+  // A frame no textured band placed: at the motion where its overlap is blank or fits there
+  // exactly, else at the one placement its ink allows, else nowhere (see placementrule.cpp).
+  OffsetEstimate placeByMotion(const FrameSignature& frame, const StitchCanvas& canvas,
+                               const Window& window, int predicted, int failures);
+  // The placement the bands and slices found, judged on the whole overlap against the motion,
+  // the window's other placements and the ink; *exactFit and *blankOverlap receive how the
+  // placement kept fits (see placementrule.cpp).
+  void settlePlacement(const FrameSignature& frame, const StitchCanvas& canvas,
+                       const Window& window, int predicted, OffsetEstimate& estimate,
+                       bool* exactFit, bool* blankOverlap);
   // How far from the motion a window scan may accept a placement: a few steps of the scroll so
   // far, or the frame's height before the first step.
   int farScanLimit(int frameRows) const;

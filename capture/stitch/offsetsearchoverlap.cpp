@@ -206,10 +206,11 @@ OverlapVerdict OffsetSearch::judgeOverlap(const FrameSignature& frame, const Sti
   }
   // A frame row read between two canvas rows spans no more grey levels than the more varied of
   // them, nor a canvas row more than the frame rows it lies between (give or take a resampling's
-  // overshoot, which reaches two rows, and a canvas row itself read between rows): a row with ink where the other side
-  // has none or little within a row is no reading of the same page, however faint the ink is on
-  // average. A line of text that scrolled in over blank rows would otherwise pass for agreeing
-  // with them. Looked at only for rows that agree loosely; each canvas row is measured once.
+  // overshoot, which reaches two rows, and a canvas row itself read between rows): a row with ink
+  // where the other side has none or little within a row is no reading of the same page, however
+  // faint the ink is on average. A line of text that scrolled in over blank rows would otherwise
+  // pass for agreeing with them. Looked at only for rows that agree loosely; each canvas row is
+  // measured once.
   constexpr uint16_t kUnknownSpan = 0xffff;
   constexpr int kSpanReach = 2;
   if (inkStrict) canvasSpread.assign(size_t(last - first + 2 * kSpanReach), kUnknownSpan);
@@ -333,116 +334,6 @@ std::vector<int> OffsetSearch::exactRowVotes(const FrameSignature& frame,
   std::vector<int> out;
   for (size_t i = 0; i < counted.size() && i < limit; ++i) out.push_back(counted[i].second);
   return out;
-}
-
-int OffsetSearch::inkPlacement(const FrameSignature& frame, const StitchCanvas& canvas,
-                               const Window& window)
-{
-  // Only a row with ink that equals a canvas row can say where the frame is; where its
-  // neighbours fit too, at one placement only, that placement is the frame's, however much of
-  // the overlap is blank around them.
-  int found = INT_MIN;
-  for (const int d : exactRowVotes(frame, canvas, window, 1, kInkCandidates)) {
-    const OverlapVerdict v = judgeOverlap(frame, canvas, d, true);
-    if (v.rows < kMinOverlapRows || v.informative < 1 || v.strictMisfits > 0) continue;
-    // The ink fits at two steps (a line that repeats): it does not tell them apart.
-    if (found != INT_MIN) return INT_MIN;
-    found = d;
-  }
-  return found;
-}
-
-bool OffsetSearch::fitsDistinctly(const FrameSignature& frame, const StitchCanvas& canvas,
-                                  int offset, bool againstOwnFit)
-{
-  const int H = frame.rows;
-  const int W = std::max(frame.cols, 1);
-  // Rivals are ranked by each row's mean grey, which a pattern of horizontal stripes keeps
-  // when moved by its period and column sums do not tell; the few best are judged row by row.
-  auto rowMean = [W](const uint8_t* cells) {
-    uint32_t sum = 0;
-    for (int x = 0; x < W; ++x) sum += cells[x];
-    return float(sum) / float(W);
-  };
-  const int lo = std::max(canvas.top, offset - kDistinctReach);
-  const int hi = std::min(canvas.end(), offset + kDistinctReach + H);
-  if (hi <= lo) return true;
-  std::vector<float> canvasMeans(size_t(hi - lo), -1.0f);
-  for (int c = lo; c < hi; ++c)
-    if (canvas.isKnown(c)) canvasMeans[size_t(c - lo)] = rowMean(canvas.rowCells(c));
-  std::vector<float> frameMeans(static_cast<size_t>(H));
-  for (int i = 0; i < H; ++i)
-    frameMeans[size_t(i)] = rowMean(frame.luma.data() + size_t(i) * size_t(frame.cols));
-  std::vector<std::pair<float, int>> rivals;
-  for (int d = offset - kDistinctReach; d <= offset + kDistinctReach; ++d) {
-    const int i0 = std::max(canvas.top - d, 0);
-    const int i1 = std::min(canvas.end() - d, H);
-    if (i1 - i0 < kMinOverlapRows || d + i0 < lo || d + i1 > hi) continue;
-    double sum = 0.0;
-    bool known = true;
-    for (int i = i0; i < i1 && known; ++i) {
-      const float c = canvasMeans[size_t(d + i - lo)];
-      known = c >= 0.0f;
-      sum += std::fabs(double(frameMeans[size_t(i)] - c));
-    }
-    if (known) rivals.emplace_back(float(sum / (i1 - i0)), d);
-  }
-  // Local minima with both neighbours scored, away from the placement: the slope down to it,
-  // or a rival's neighbours, are no rivals of their own.
-  std::vector<std::pair<float, int>> minima;
-  for (size_t i = 1; i + 1 < rivals.size(); ++i) {
-    const auto& [score, d] = rivals[i];
-    if (std::abs(d - offset) > kAgreeRows && rivals[i - 1].second == d - 1 &&
-        rivals[i - 1].first >= score && rivals[i + 1].second == d + 1 &&
-        rivals[i + 1].first >= score)
-      minima.push_back(rivals[i]);
-  }
-  // Rows that carry something at d, and how many of them equal the canvas's.
-  auto rowsAt = [&](int d, int* informative, int* agreeing) {
-    const int i0 = std::max(canvas.top - d, 0);
-    const int i1 = std::min(canvas.end() - d, H);
-    *informative = *agreeing = 0;
-    for (int r = i0; r < i1; ++r) {
-      const uint8_t* f = frame.luma.data() + size_t(r) * size_t(frame.cols);
-      const uint8_t* a = canvas.rowCells(d + r);
-      uint32_t sum = 0;
-      for (int x = 0; x < frame.cols; ++x) sum += uint32_t(std::abs(int(f[x]) - int(a[x])));
-      const bool equal = sum <= uint32_t(frame.cols);
-      if (equal && greySpan(f, frame.cols) < kFlatSpread) continue;
-      ++*informative;
-      *agreeing += equal ? 1 : 0;
-    }
-  };
-  int ownInformative = 0, ownAgreeing = 0;
-  if (againstOwnFit) rowsAt(offset, &ownInformative, &ownAgreeing);
-  const int ownMisfits = ownInformative - ownAgreeing;
-  const size_t judged = std::min(minima.size(), kDistinctRivals);
-  std::partial_sort(minima.begin(), minima.begin() + ptrdiff_t(judged), minima.end(),
-                    byScoreThenValue);
-  // A rival's rows must equal the canvas's at whole rows, as the stripes of a banner do a
-  // period further: read between rows, a smooth picture fits a few rows off loosely as well.
-  for (size_t i = 0; i < judged; ++i) {
-    const int d = minima[i].second;
-    int informative = 0, agreeing = 0;
-    rowsAt(d, &informative, &agreeing);
-    const int misfits = informative - agreeing;
-    // As loose as the placement's own fit, give or take the share an exact fit may miss by.
-    const bool asLoose =
-        ownInformative > 0 && int64_t(misfits) * ownInformative * kExactMisfitShare <=
-                                  int64_t(ownMisfits) * informative * kExactMisfitShare +
-                                      int64_t(informative) * ownInformative;
-    const bool rival = paceSteady() ? agreeing * 2 >= informative
-                                    : misfits * kExactMisfitShare <= informative || asLoose;
-    if (informative >= kMinVotingRows && rival) return false;
-  }
-  return true;
-}
-
-bool OffsetSearch::stepPlausible(int offset, int predicted) const
-{
-  if (!hasStep) return true;
-  const int limit = std::max(3 * std::max(std::abs(lastStep), 32), 96);
-  return std::abs(offset - predicted - lastStep) <= limit;
 }
 
 OverlapVerdict OffsetSearch::scanWindow(const FrameSignature& frame, const StitchCanvas& canvas,

@@ -87,11 +87,6 @@ bool OffsetSearch::preferWholeRowNeighbour(const FrameSignature& frame, const St
   return false;
 }
 
-int OffsetSearch::farScanLimit(int frameRows) const
-{
-  return hasStep ? std::max(3 * std::max(std::abs(lastStep), 32), 96) : frameRows;
-}
-
 void OffsetSearch::noteStep(const OffsetEstimate& estimate, int predicted, bool acrossRefused)
 {
   if (!acrossRefused || !hasStep)
@@ -313,23 +308,6 @@ void OffsetSearch::measureSubRow(const FrameSignature& frame, const StitchCanvas
   // A shift the composition would not resample by is a whole-row placement; measured on rows
   // that changed since (a menu over the rows the last frame brought in), it is noise.
   if (deviations[k / 2] <= 0.6f && std::fabs(double(m)) >= kMinSubRowShift) estimate.subRow = m;
-}
-
-bool OffsetSearch::agreesWithMotion(const FrameSignature& frame, const StitchCanvas& canvas,
-                                    int offset, int predicted) const
-{
-  if (!hasStep || std::abs(offset - predicted - lastStep) <= farScanLimit(frame.rows)) return true;
-  // Read between rows, a plain overlap (a banner, a bar with a few marks) fits wherever it
-  // recurs as closely as where the frame is: a jump past the view onto a banner like the one
-  // that ends the view fits there. Against the motion, the overlap must change from row to row
-  // in many places; the whole-row test for texture is too strict for rows filtered down.
-  const int first = std::max(canvas.top - offset + 1, 1);
-  const int last = std::min(canvas.end() - offset, frame.rows);
-  const uint64_t changing = uint64_t(kChangingRowLevels) * uint64_t(frame.cols);
-  int rows = 0;
-  for (int r = first; r < last && rows < kMinVotingRows; ++r)
-    rows += frame.rowActivity[size_t(r)] >= changing ? 1 : 0;
-  return rows >= kMinVotingRows;
 }
 
 void OffsetSearch::notePlacement(const OffsetEstimate& estimate, int predicted, bool acrossRefused)

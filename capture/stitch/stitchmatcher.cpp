@@ -5,7 +5,6 @@
 #include <QSysInfo>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -23,27 +22,11 @@ constexpr int kSharpChange = 48;
 constexpr int kResampledChange = 8;
 // Grey levels a resampled row may lie outside the rows it was read between.
 constexpr int kResampleOvershoot = 4;
-// A refused frame is held for a later frame to confirm only where a band this distinct put it.
-constexpr double kHeldDistinctness = 0.5;
 // Hundredths of a row nearer the row grid a frame must be read to take rows again.
 constexpr int kNearerGrid = 10;
-// A step this close (in rows) to the pace of the steps before it keeps that pace.
-constexpr double kSteadyStepSpread = 0.25;
-// The least fraction of a row the pace is followed by where a frame's overlap cannot show it.
-constexpr double kMinFollowedFraction = 0.2;
 // An overlap with content in fewer than one row in this many cannot say where between two rows
 // the view is.
 constexpr int kBareOverlapShare = 4;
-// How far (in rows) a reading at whole rows may lie from the pace for its rounding alone.
-constexpr double kRoundingReach = 1.0;
-// Steps read on content from which their median is the pace; fewer are averaged over the run.
-constexpr size_t kMedianPaceSteps = 3;
-// How far (in rows) from the pace a frame sharing only bare rows with the canvas is still
-// taken to be at the pace.
-constexpr double kBareReach = 8.0;
-// How far (in rows) from a pace of fractions a reading at whole rows on content is still
-// checked against it.
-constexpr double kWholeRowReach = 3.0;
 
 // Cells of a row this far apart are content, not a flat page's noise.
 constexpr int kTextureSpread = 6;
@@ -263,11 +246,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
       held = signature;
       heldOffset = estimate.offset;
       heldBlank = signatureBlank();
-      // A band fooled by a pattern that repeats (a striped banner) may still look distinct:
-      // far beyond the steps so far, the overlap must fit there and nowhere near as well.
-      heldDistinct = estimate.distinctness >= kHeldDistinctness &&
-                     (search.stepPlausible(estimate.offset, predictedOffset) ||
-                      search.fitsDistinctly(signature, canvas, estimate.offset));
+      heldDistinct = search.heldConfirmable(signature, canvas, estimate, predictedOffset);
     } else {
       out.dropped.push_back({Refusal::NoOverlap, false, 0, signature.rows, signatureBlank()});
     }
@@ -355,34 +334,6 @@ std::vector<RowRun> StitchMatcher::place(const OffsetEstimate& estimate)
   return runs;
 }
 
-// A frame that fits only the held one, firmly and somewhere else than on it, shows that the
-// view went on from there: the held frame was where the search put it after all, as long as
-// most of its overlap with the canvas agrees. Either way it is let go, for this frame's sake.
-bool StitchMatcher::placeHeld(FrameMatch& out)
-{
-  if (!holding) return false;
-  holding = false;
-  if (!heldDistinct) return false;
-  heldCanvas.assign(held.luma.data(), held.cols, held.rows);
-  heldSearch.reset();
-  const OffsetEstimate onHeld = heldSearch.findOffset(signature, heldCanvas, 0, 0);
-  if (!onHeld.found || !onHeld.plausible || onHeld.offset == 0 ||
-      !heldSearch.fitsFirmly(signature, heldCanvas, onHeld.offset))
-    return false;
-  std::swap(signature, held);
-  const OffsetEstimate placed =
-      search.placeConfirmed(signature, canvas, heldOffset, predictedOffset);
-  if (placed.found) {
-    notePlace(placed.offset - placed.subRow, false, placed.offset - placed.subRow);
-    out.heldRuns = place(placed);
-    applyScrollBackTrim(out, placed.offset, false);
-    predictedOffset = placed.offset;
-    failureCount = 0;
-  }
-  std::swap(signature, held);
-  return placed.found;
-}
-
 // The rows the last frame brought in are seen once only. A menu that dropped open over the
 // lower part of that view showed there and was taken for the page: every later frame, showing
 // the page again, disagrees with them and would be refused for good. When a frame is refused,
@@ -407,34 +358,6 @@ void StitchMatcher::retryWithoutFreshRows(OffsetEstimate& estimate)
     estimate = std::move(retry);
   else
     search.setMotion(before);
-}
-
-void StitchMatcher::tryBetweenRows(OffsetEstimate& estimate, FrameMatch& out)
-{
-  const auto started = std::chrono::steady_clock::now();
-  std::vector<int> hints;
-  if (estimate.found) hints.push_back(estimate.offset);
-  const int motion = predictedOffset + (search.hasStep ? search.lastStep : 0);
-  if (std::find(hints.begin(), hints.end(), motion) == hints.end()) hints.push_back(motion);
-  OffsetEstimate fit = subRowFit.fit(signature, canvas, predictedOffset, hints);
-  out.subRowMs =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-          .count();
-  // A fit at whole rows far beyond the steps so far is what the search refused for its step, or
-  // could have found: the reading adds nothing to vouch for it. Only an overlap that fits there
-  // and nowhere near does; a banner the page repeats, met again after a jump past the view,
-  // fits a stripe off as well, and a band on it may look distinct all the same.
-  if (fit.found && std::fabs(fit.subRow) < kMinSubRowShift &&
-      !search.stepPlausible(fit.offset, predictedOffset) &&
-      !search.fitsDistinctly(signature, canvas, fit.offset))
-    return;
-  // Far from the motion, a fit must rest on more than a plain banner: after a jump past the
-  // view onto a banner like the one that ends it, the banner fits as closely as any page, and
-  // every later frame would follow the frame placed on it.
-  if (!fit.found || !search.agreesWithMotion(signature, canvas, fit.offset, predictedOffset))
-    return;
-  search.notePlacement(fit, predictedOffset, failureCount > 0);
-  estimate = std::move(fit);
 }
 
 void StitchMatcher::signatureOf(const uchar* rgba, FrameSignature& out) const
@@ -639,146 +562,6 @@ void StitchMatcher::retakeNearerGrid(const OffsetEstimate& estimate, int rowEnd,
   // frame brought in fit it where it is.
   for (const RowRun& r : retaken) canvas.markRows(r.destRow, r.destRow + r.rows, flag);
   runs.insert(runs.end(), retaken.begin(), retaken.end());
-}
-
-// The pace over the whole run, not the last step: each placement read between rows is a few
-// hundredths of a row off, which the run averages out. A step read on a smooth picture or on a
-// band's edge can be a third of a row off, though, and the run's first steps weigh in every
-// place the pace gave after them: over the blank stretches that follow, such a step adds up to
-// rows. Once three steps were read on content, their median is the pace.
-double StitchMatcher::steadyPace() const
-{
-  const size_t n = measuredSteps.size();
-  if (n < kMedianPaceSteps) return steadySteps > 0 ? (lastPlace - steadyFrom) / steadySteps : 0.0;
-  std::vector<double> steps = measuredSteps;
-  std::nth_element(steps.begin(), steps.begin() + ptrdiff_t(n / 2), steps.end());
-  const double upper = steps[n / 2];
-  if (n % 2) return upper;
-  return 0.5 * (upper + *std::max_element(steps.begin(), steps.begin() + ptrdiff_t(n / 2)));
-}
-
-void StitchMatcher::notePlace(double place, bool measured, double written)
-{
-  const double pace = steadyPace();
-  // A reading is taken against the rows the last frame wrote, which lie up to a rounding away
-  // from the place the pace gave it: either step may show the pace.
-  const double off =
-      std::min(std::fabs((place - lastPlace) - pace), std::fabs((place - lastWritten) - pace));
-  // A reading on content a little off a measured pace shows how far the places the pace gave
-  // the frames before it drifted, and corrects the pace over the run; only one further off
-  // than its rounding explains shows a new pace.
-  const bool steady =
-      steadySteps > 0 &&
-      (off <= kSteadyStepSpread || (measured && measuredPlaces >= 2 && off <= kRoundingReach));
-  if (steady) {
-    ++steadySteps;
-    measuredPlaces += measured ? 1 : 0;
-  } else {
-    steadyFrom = lastPlace;
-    steadySteps = 1;
-    measuredPlaces = (lastMeasured ? 1 : 0) + (measured ? 1 : 0);
-    measuredSteps.clear();
-  }
-  if (measured) measuredSteps.push_back(place - lastWritten);
-  lastPlace = place;
-  lastWritten = written;
-  lastMeasured = measured;
-}
-
-// A frame whose overlap is too bare to place it, refused by every reading, during a steady
-// scroll by a fraction of a row: the pace carries it across the blank stretch, as long as the
-// rows it shares with the canvas agree there. A scroll by whole rows is carried by the motion
-// the search follows already.
-void StitchMatcher::carrySteadyPace(OffsetEstimate& estimate)
-{
-  if (steadySteps < 2 || measuredPlaces < 2) return;
-  const double step = steadyPace();
-  if (step <= 0.0 || std::fabs(step - std::round(step)) < kMinSubRowShift) return;
-  const double expected = lastPlace + step;
-  const int whole = int(std::lround(expected));
-  if (whole >= canvas.end() || !overlapMostlyBlank(whole)) return;
-  const double fraction = whole - expected;
-  OffsetEstimate carried = search.placeAtPace(
-      signature, canvas, whole, std::fabs(fraction) >= kMinSubRowShift ? fraction : 0.0);
-  if (!carried.found) return;
-  search.notePlacement(carried, predictedOffset, false);
-  estimate = std::move(carried);
-}
-
-// Smooth scrolling moves the view by the same fraction of a row frame after frame. Where the
-// rows a frame shares with the canvas are blank but for a line or two, nothing in them tells
-// where between two rows the view is, and the whole-row placement rounds the fraction away:
-// each such frame then lies up to half a row off, the motion learns the rounded step, and the
-// frames after it drift further until the image is rows off and later frames fit nowhere. The
-// pace of the frames around it is the better estimate; frames whose overlaps show the view
-// measure it again.
-double StitchMatcher::followSteadyPace(OffsetEstimate& estimate,
-                                       const OffsetSearch::Motion& motionBefore)
-{
-  const double placed = estimate.offset - estimate.subRow;
-  // Only a pace that frames with content measured: one read off bare overlaps would lead
-  // every bare frame after it as far astray as the first. A single step measured at both ends
-  // will do: a reading at whole rows just after it would otherwise start a pace of its own,
-  // rounded, that no later frame could measure again.
-  if (steadySteps < 1 || measuredPlaces < 2) return placed;
-  const double step = steadyPace();
-  const double expected = lastPlace + step;
-  const bool bare = overlapMostlyBlank(estimate.offset);
-  const bool wholeRows = estimate.subRow == 0.0 && !estimate.betweenRows;
-  const bool fractionalPace = std::fabs(step - std::round(step)) >= kMinSubRowShift;
-  // A bare overlap fits many places near the true one about as well; rows with content say
-  // where the frame is to a row, unless they were read at whole rows during a scroll by
-  // fractions: an overlap too short to read the fraction on is not read between rows, and the
-  // rows it fits were written by frames that may have been placed a row or two off already.
-  const double reach = bare ? kBareReach : wholeRows && fractionalPace ? kWholeRowReach : 1.0;
-  if (step <= 0.0) return placed;
-  const int whole = int(std::lround(expected));
-  double fraction = whole - expected;
-  auto takePace = [&]() {
-    const int delta = whole - estimate.offset;
-    estimate.offset = whole;
-    for (SliceCheck& slice : estimate.slices) slice.offset += delta;
-    estimate.subRow = std::fabs(fraction) >= kMinSubRowShift ? fraction : 0.0;
-    search.setMotion(motionBefore);
-    search.notePlacement(estimate, predictedOffset, failureCount > 0);
-    return expected;
-  };
-  if (std::fabs(expected - placed) > reach) {
-    // Rows blank on both sides fit anywhere, and the search takes a placement where half of
-    // the rows with content agree: far from the pace, a reading on a bare overlap that no
-    // reading between rows would take, or whose rows say nothing, loses to the pace where the
-    // rows the frame shares with the canvas there fit closely.
-    if (!bare || !subRowFit.outweighsReading(signature, canvas, whole, fraction, estimate.offset,
-                                             estimate.subRow))
-      return placed;
-    return takePace();
-  }
-  // A reading at whole rows rounds the view's place; where the rounding explains how far it is
-  // from the pace, the pace goes on from where it puts the frame, or it would learn the
-  // rounding and lead the frames after it astray.
-  const double standing =
-      wholeRows && std::fabs(expected - placed) <= kRoundingReach ? expected : placed;
-  // Where the overlap shows enough, a reading between rows stands as it did: the pace is for
-  // overlaps too bare to tell, and for readings that could not tell the fraction.
-  if (!bare && !(wholeRows && fractionalPace)) return standing;
-  // Near a whole row, a whole-row reading is as good as the pace, which carries the small
-  // errors of the readings it was measured on; resampled by them, rows only lose sharpness.
-  // The pace goes on from where it puts the frame all the same, so that the rounding does not
-  // become the pace.
-  // A reading on content at the whole row the pace rounds to is left there: it fits its rows,
-  // and the pace's fraction would trade one rounding for another. One a row further is checked
-  // against the pace's row like any other: kept, it would start a pace of its own a row off.
-  if (std::fabs(fraction) < kMinFollowedFraction) {
-    if (!bare && whole == estimate.offset) return standing;
-    if (whole == estimate.offset && estimate.subRow == 0.0) return expected;
-    fraction = 0.0;
-  }
-  // The rows the frame shares with the canvas confirm the pace, or show the view where the
-  // reading has it (the scroll changed its pace).
-  if (!subRowFit.shiftFitsAsWell(signature, canvas, whole, fraction, estimate.offset,
-                                 estimate.subRow))
-    return standing;
-  return takePace();
 }
 
 void StitchMatcher::noteFreshRows(const std::vector<RowRun>& runs)

@@ -90,6 +90,8 @@ struct FrameMatch {
 
 // Keeps the grey canvas of a scrolling capture, places each new frame on it, decides which of
 // the frame's rows are new and follows the user back up when the page is scrolled upwards.
+// Where a frame lies is decided by the rule in placementrule.cpp: the held frame, the reading
+// between rows and the steady pace by fractions of a row are defined there.
 // Frames are RGBA8888 of the first frame's size with packed rows.
 struct StitchMatcher {
   StitchCanvas canvas;
