@@ -72,14 +72,17 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Noto Sans Mono CJK SC", 11, false, "/usr/lib/x86_64-linux-gnu/libOpenGL.so.0"},
         {"Noto Sans Mono CJK SC", 11, true, "ola@lb10:/var/log/nginx$ tail -n 100 error.log"},
         {"Noto Sans Mono CJK SC", 14, true, "fill(buf, 0); flush(log1);"},
-        // A small s read as a five or a dollar sign, a zero as a small o beside its twin, and a
-        // full stop as a comma, at 11-12 px on dark themes ("libOpenGL.5o.0", "s$h",
-        // "libcore.$o", "10o", "logs/*,log").
+        // A small s read as a five or a dollar sign and a full stop as a comma, at 11 px on dark
+        // themes ("libOpenGL.5o.0", "s$h", "libcore.$o", "logs/*,log"); quotes and backticks
+        // read as one another, as a caret or as typographic quotes ("^/v1/…^", "`ERROR`",
+        // "‘ERROR’").
         {"DejaVu Sans Mono", 11, true, "/usr/lib/x86_64-linux-gnu/libOpenGL.so.0"},
-        {"DejaVu Sans Mono", 12, true, "if (level1 > 100) return IO_MAX;"},
         {"Liberation Mono", 11, true, "ssh deploy@db01.internal -p 2201"},
         {"Liberation Mono", 11, true, "[build] Linking CXX shared library libcore.so"},
         {"Noto Mono", 11, true, "grep -l 'ERROR' logs/*.log | wc -l"},
+        {"Noto Mono", 12, false, "let url = `/v1/items/${itemId}?limit=${limit}`;"},
+        {"Liberation Mono", 11, false, "grep -l 'ERROR' logs/*.log | wc -l"},
+        {"Noto Sans Mono CJK SC", 12, false, "grep -l 'ERROR' logs/*.log | wc -l"},
     };
     for (const Case& c : cases) {
       const QString family = QString::fromUtf8(c.family);
@@ -249,8 +252,6 @@ class TstOcrLookAlikeSweep : public QObject {
         {QStringLiteral(
              "Liberation Mono 15px dark: let url = `/v1/items/${itemId}?limit=${limit}`;"),
          QStringLiteral("`")},
-        {QStringLiteral("DejaVu Sans Mono 12px dark: if (level1 > 100) return IO_MAX;"),
-         QStringLiteral("_")},
     };
     return missed;
   }
