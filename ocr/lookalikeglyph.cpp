@@ -23,9 +23,12 @@ namespace dravik::ocr {
 namespace fontmatch {
 
 // The look-alikes, in groups whose members one reads for another: stems, rounds, the s's kin
-// (an s with a dollar sign's stroke or a five's flat top), the dots on the baseline, and the
-// marks that hang from the top (a quote, a backtick, a caret, typographic quotes).
-const char16_t* const kGroups[] = {u"lL1I|i!t", u"0Ooe", u"sS5$", u".,", u"'`^\u2018\u2019"};
+// (an s with a dollar sign's stroke or a five's flat top), the dots on the baseline, the marks
+// that hang from the top (a quote, a backtick, a caret, typographic quotes), and brackets, which
+// a small l or a bar is read as beside one ("QUr(>" for "QUrl>"). A glyph is of the first group
+// that holds it.
+const char16_t* const kGroups[] = {u"lL1I|i!t", u"0Ooe",           u"sS5$",
+                                   u".,",       u"'`^\u2018\u2019", u"()[]{}l|"};
 // Letters and digits no reading doubts, which tell the line's font: no look-alike of another.
 constexpr const char* kTelling = "abcdefghkmnpqrsuvwxyzABCDEFGHJKMNPQRSTUVWXYZ23456789";
 // A glyph is drawn at a fraction of a pixel: its drawings at these fractions, each also a column
