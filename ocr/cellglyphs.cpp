@@ -276,8 +276,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // dots, is no i; standing on a foot to the left, where the line's l's end without one, it
       // is a one ("poll(i0)" for "poll(10)").
       (*text)[i] = QLatin1Char('1');
-    } else if (c == QLatin1Char('L') &&
-               (serifToTheLeftOnly(r) || footOffStem(r) >= kOpenCorner)) {
+    } else if (c == QLatin1Char('L') && (serifToTheLeftOnly(r) || footOffStem(r) >= kOpenCorner)) {
       // A font whose l ends in a tail to the right is read as an L at times, most at a word's
       // start: an L whose top holds a serif to the left of its stem alone is an l, and so is
       // one whose foot leaves the corner under its stem open, a tail curving out of the stem.
@@ -328,8 +327,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                r.top <= smallTop - 2) {
       (*text)[i] =
           armAbove(r, int(std::lround(smallTop)) - 2) ? QLatin1Char('K') : QLatin1Char('k');
-    } else if (c == QLatin1Char('0') && casesApart &&
-               (!markedInside(r) || r.top > smallTop - 2) && shorterThanDigits(r) &&
+    } else if (c == QLatin1Char('0') && casesApart && (!markedInside(r) || r.top > smallTop - 2) &&
+               shorterThanDigits(r) &&
                (std::isnan(baseline) || std::abs(r.bottom - baseline) <= 1)) {
       // A zero stands as tall as the other digits; a round glyph on the baseline that reaches
       // only the small letters' height is a small o ("app.o", "0o755"), whose own arc fills
@@ -365,7 +364,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // apart). A row is as thin as a stroke gets: a glyph that does not reach out under its top
       // row is no 1; one that reaches out under a stroke as thick as its stem has a flag.
       if (c == QLatin1Char('1') && !inNumber(i) && serifToTheLeftOnly(r) &&
-               reachUnderTop(r, false) < kFlagReach)
+          reachUnderTop(r, false) < kFlagReach)
         chosen = QLatin1Char('l');
       else if (c == QLatin1Char('l') && serifToTheLeftOnly(r) &&
                reachUnderTop(r, true) >= kFlagReach)

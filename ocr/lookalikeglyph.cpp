@@ -27,8 +27,8 @@ namespace fontmatch {
 // that hang from the top (a quote, a backtick, a caret, typographic quotes), and brackets, which
 // a small l or a bar is read as beside one ("QUr(>" for "QUrl>"). A glyph is of the first group
 // that holds it.
-const char16_t* const kGroups[] = {u"lL1I|i!t", u"0Ooe",           u"sS5$",
-                                   u".,",       u"'`^\u2018\u2019", u"()[]{}l|"};
+const char16_t* const kGroups[] = {u"lL1I|i!t",        u"0Ooe",    u"sS5$", u".,",
+                                   u"'`^\u2018\u2019", u"()[]{}l|"};
 // Letters and digits no reading doubts, which tell the line's font: no look-alike of another.
 constexpr const char* kTelling = "abcdefghkmnpqrsuvwxyzABCDEFGHJKMNPQRSTUVWXYZ23456789";
 // A glyph is drawn at a fraction of a pixel: its drawings at these fractions, each also a column
@@ -448,7 +448,8 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     // quote and a typographic one differ in a pixel's slant at these sizes).
     const bool clearly = second - best >= std::max(kClearlyCloser, kCloserShare * best) ||
                          towardFirst(c, chosenMatch, secondMatch) >= kWhereTheyDiffer;
-    if (best <= kSameGlyph && clearly && towardFirst(c, chosenMatch, readMatch) >= kWhereTheyDiffer)
+    if (best <= kSameGlyph && clearly &&
+        towardFirst(c, chosenMatch, readMatch) >= kWhereTheyDiffer)
       (*text)[i] = chosen;
   }
 }

@@ -103,8 +103,8 @@ QImage monospacedScreen()
     bool dark;
     int left;
   };
-  for (const Pane& pane : {Pane{"DejaVu Sans Mono", 14, true, 0},
-                           Pane{"Liberation Mono", 13, false, 960}}) {
+  for (const Pane& pane :
+       {Pane{"DejaVu Sans Mono", 14, true, 0}, Pane{"Liberation Mono", 13, false, 960}}) {
     const QString family = QString::fromUtf8(pane.family);
     QList<SweepLine> lines = t::sweepLines(t::SweepSet::Tuned, family, pane.px, pane.dark);
     lines += t::sweepLines(t::SweepSet::Counted, family, pane.px, pane.dark);
