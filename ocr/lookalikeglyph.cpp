@@ -30,7 +30,7 @@ namespace fontmatch {
 const char16_t* const kGroups[] = {u"lL1I|i!t",        u"0Ooe",    u"sS5$", u".,",
                                    u"'`^\u2018\u2019", u"()[]{}l|"};
 // Letters and digits no reading doubts, which tell the line's font: no look-alike of another.
-constexpr const char* kTelling = "abcdefghkmnpqrsuvwxyzABCDEFGHJKMNPQRSTUVWXYZ23456789";
+constexpr const char* kTelling = "abcdefghkmnpqruvwxyzABCDEFGHJKMNPQRTUVWXYZ2346789";
 // A glyph is drawn at a fraction of a pixel: its drawings at these fractions, each also a column
 // either way, cover where the cell's grid may put it.
 constexpr int kPhases = 4;
