@@ -180,25 +180,4 @@ double unlikeness(const CellInk& a, const CellInk& b)
   return best;
 }
 
-bool sameInk(const CellInk& a, const CellInk& b)
-{
-  if (a.width != b.width || a.top < 0 || b.top < 0 || a.pixels.size() != b.pixels.size())
-    return false;
-  const int w = a.width;
-  const int h = int(a.pixels.size()) / w;
-  for (int shift = -1; shift <= 1; ++shift) {
-    bool same = true;
-    for (int y = 0; y < h && same; ++y) {
-      for (int x = -1; x <= w && same; ++x) {
-        const int xb = x + shift;
-        const bool inA = x >= 0 && x < w && a.pixels[size_t(y) * size_t(w) + size_t(x)];
-        const bool inB = xb >= 0 && xb < w && b.pixels[size_t(y) * size_t(w) + size_t(xb)];
-        same = inA == inB;
-      }
-    }
-    if (same) return true;
-  }
-  return false;
-}
-
 }  // namespace dravik::ocr::cellsteps

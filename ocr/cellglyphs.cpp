@@ -174,8 +174,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   }
   // A stem read as l that stands on a foot running out to its right alone, its corner closed, and
   // no taller than the line's capitals is a capital L: the recogniser takes a camelCase name's
-  // L for an l after a capital ("IdList" read as "Idlist"). Settled before the l's serve as the
-  // line's sure ones.
+  // L for an l after a capital ("IdList" read as "Idlist").
   for (qsizetype i = 0; i < n; ++i) {
     const CellInk& r = inks.at(i);
     if (at(i) != QLatin1Char('l') || cells.at(i) < 0 || !footToTheRightOnly(r) ||
@@ -196,18 +195,6 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     if (at(i) == QLatin1Char('1') && (among("23456789", before) || among("23456789", after)))
       one.append(i);
   }
-  // A bracket's ends reach a row or more below the baseline, where an l's stem stands on it: a
-  // glyph read as a bracket that ends on the baseline or above, drawn pixel for pixel as one of
-  // the line's sure l's, is one of them ("QUr(>", "QUr[>" for "QUrl>").
-  if (!std::isnan(baseline)) {
-    for (qsizetype i = 0; i < n; ++i) {
-      const CellInk& r = inks.at(i);
-      if (!among("()[]{}", at(i)) || cells.at(i) < 0 || r.top < 0 || r.bottom > baseline) continue;
-      if (std::any_of(smallL.begin(), smallL.end(),
-                      [&](qsizetype k) { return sameInk(r, inks.at(k)); }))
-        (*text)[i] = QLatin1Char('l');
-    }
-  }
   // Where the line's "l"s end without a foot to the left, a stem standing on one is a "1"
   // however short its flag. Every "1" stands on a foot, so a glyph read as "l" that ends
   // without one is an "l" whether or not its word leaves it in doubt; one read as "l" on a foot
@@ -224,11 +211,6 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   const qsizetype footed = std::count_if(readL.begin(), readL.end(),
                                          [&](qsizetype k) { return footToTheLeft(inks.at(k)); });
   const bool oneOnAFoot = footed > 0 && readL.size() - footed > footed;
-  auto nearest = [&](qsizetype i, const QList<qsizetype>& sure) {
-    double best = 1.0;
-    for (const qsizetype k : sure) best = std::min(best, unlikeness(inks.at(i), inks.at(k)));
-    return best;
-  };
 
   // Fonts whose small letters reach above the digits tell "l" from "1" by height alone.
   const bool tallAscenders = !std::isnan(ascenderTop) && ascenderTop <= capitalTop - 1;
@@ -294,16 +276,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // dots, is no i; standing on a foot to the left, where the line's l's end without one, it
       // is a one ("poll(i0)" for "poll(10)").
       (*text)[i] = QLatin1Char('1');
-    } else if (c == QLatin1Char('L') &&
-        (serifToTheLeftOnly(r) || footOffStem(r) >= kOpenCorner ||
-         std::any_of(readL.begin(), readL.end(),
-                     [&](qsizetype k) { return sameInk(r, inks.at(k)); }))) {
-      // A capital whose ink is pixel for pixel that of a glyph of the line read as a small l
-      // is one of them: a font whose l ends in a tail to the right is read as an L at times,
-      // most at a word's start. Any looser likeness would take an L of a font whose l stands
-      // on a foot for one. An L whose top holds a serif to the left of its stem alone is an l
-      // too, and so is one whose foot leaves the corner under its stem open: a tail curving
-      // out of the stem.
+    } else if (c == QLatin1Char('L') && (serifToTheLeftOnly(r) || footOffStem(r) >= kOpenCorner)) {
+      // A font whose l ends in a tail to the right is read as an L at times, most at a word's
+      // start: an L whose top holds a serif to the left of its stem alone is an l, and so is
+      // one whose foot leaves the corner under its stem open, a tail curving out of the stem.
+      // Where the ink leaves it open, the installed fonts' drawings decide after the line is
+      // written (lookalikeglyph.h).
       (*text)[i] = QLatin1Char('l');
     } else if ((c == QLatin1Char('v') || c == QLatin1Char('-')) && wave(r, smallTop, baseline)) {
       (*text)[i] = QLatin1Char('~');
@@ -349,8 +327,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                r.top <= smallTop - 2) {
       (*text)[i] =
           armAbove(r, int(std::lround(smallTop)) - 2) ? QLatin1Char('K') : QLatin1Char('k');
-    } else if (c == QLatin1Char('0') && casesApart &&
-               (!markedInside(r) || r.top > smallTop - 2) && shorterThanDigits(r) &&
+    } else if (c == QLatin1Char('0') && casesApart && (!markedInside(r) || r.top > smallTop - 2) &&
+               shorterThanDigits(r) &&
                (std::isnan(baseline) || std::abs(r.bottom - baseline) <= 1)) {
       // A zero stands as tall as the other digits; a round glyph on the baseline that reaches
       // only the small letters' height is a small o ("app.o", "0o755"), whose own arc fills
@@ -379,40 +357,14 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
         (*text)[i] = tall ? c.toUpper() : c.toLower();
     } else if ((c == QLatin1Char('1') || c == QLatin1Char('l')) && !smallL.contains(i) &&
                !one.contains(i)) {
-      // The glyph nearer to the line's sure ones decides where both are on the line; where only
-      // one kind is, a glyph drawn exactly as that one is that one (an "l" and a "1" of one
-      // font differ at least in a pixel of a flag, a foot or a bar).
-      const double toL = nearest(i, smallL);
-      const double toOne = nearest(i, one);
-      // Where the line shows an "l" and a "1" read apart and drawn apart, a stem drawn exactly as
-      // the one read as the other, and not as any read as itself, is the other, in a number too
-      // ("l1 == 10" for "l1 == l0": the zero beside it made a number of the word).
-      const QChar other = c == QLatin1Char('l') ? QLatin1Char('1') : QLatin1Char('l');
-      auto othersReadAs = [&](QChar read) {
-        QList<qsizetype> list;
-        for (qsizetype k = 0; k < n; ++k) {
-          if (k != i && cells.at(k) >= 0 && inks.at(k).top >= 0 && at(k) == read) list.append(k);
-        }
-        return list;
-      };
-      const QList<qsizetype> readOwn = othersReadAs(c);
       QChar chosen;
-      if (!readOwn.isEmpty() && nearest(i, othersReadAs(other)) == 0.0 &&
-          nearest(i, readOwn) > 0.0)
-        chosen = other;
-      else if (!smallL.isEmpty() && !one.isEmpty() && toL != toOne)
-        chosen = toL < toOne ? QLatin1Char('l') : QLatin1Char('1');
-      else if (toL == 0.0)
-        chosen = QLatin1Char('l');
-      else if (toOne == 0.0)
-        chosen = QLatin1Char('1');
       // A top that reaches out to the left alone is a small l's serif or a 1's flag (a capital
       // I's bar reaches out on both sides): a flag runs on down under the top, a serif ends
       // within its stroke ("1s -1" for "ls -l", where no other letter's height tells them
       // apart). A row is as thin as a stroke gets: a glyph that does not reach out under its top
       // row is no 1; one that reaches out under a stroke as thick as its stem has a flag.
-      else if (c == QLatin1Char('1') && !inNumber(i) && serifToTheLeftOnly(r) &&
-               reachUnderTop(r, false) < kFlagReach)
+      if (c == QLatin1Char('1') && !inNumber(i) && serifToTheLeftOnly(r) &&
+          reachUnderTop(r, false) < kFlagReach)
         chosen = QLatin1Char('l');
       else if (c == QLatin1Char('l') && serifToTheLeftOnly(r) &&
                reachUnderTop(r, true) >= kFlagReach)

@@ -21,9 +21,9 @@ namespace dravik::ocr {
 // the small letters' height is a capital, a "v" or "-" that is a short wave clear of the baseline
 // is a tilde, and a round glyph with a dot or slash inside is a zero (and so is a closed ring
 // drawn so read as an "@" that reaches no lower than the baseline), one without it a letter where
-// the line's zeros have one; an "L" drawn pixel for pixel as one of the line's sure "l"s, or whose
-// foot leaves the corner under its stem open, is an "l", and an "l" whose plain stem stands on a
-// foot running out to its right alone is an "L"; a stem broken low, if only by a row its
+// the line's zeros have one; an "L" whose top holds a serif to the left of its stem alone, or
+// whose foot leaves the corner under its stem open, is an "l", and an "l" whose plain stem stands
+// on a foot running out to its right alone is an "L"; a stem broken low, if only by a row its
 // anti-aliasing covers by less than half, is an exclamation mark, and a prime drawn as the line's
 // quotes is a quote. A neighbour's stroke reaching into a cell's outer column is no part of its
 // glyph. `cells` gives the cell of each character of `text` (-1 for spaces and marks), on the grid

@@ -54,10 +54,6 @@ bool goesOnUnderTheBox(const LineInk& ink, double origin, double pitch, int cell
 // of another glyph stands further out.
 double unlikeness(const CellInk& a, const CellInk& b);
 
-// Whether two cells hold the same ink pixel for pixel, laid over each other at the same place
-// or a column apart: the same glyph drawn at the same fraction of a pixel.
-bool sameInk(const CellInk& a, const CellInk& b);
-
 // Stems told apart: l, 1, I, L, t and ! (cellglyphstems.cpp).
 
 // Whether a stem's glyph has a flag: the ink that reaches out to the left of its stem under

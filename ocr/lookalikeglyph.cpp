@@ -22,10 +22,15 @@ namespace dravik::ocr {
 
 namespace fontmatch {
 
-// The look-alikes, in groups whose members one reads for another: stems and rounds.
-constexpr const char* kGroups[] = {"lL1I|i!t", "0Ooe"};
+// The look-alikes, in groups whose members one reads for another: stems, rounds, the s's kin
+// (an s with a dollar sign's stroke or a five's flat top), the dots on the baseline, the marks
+// that hang from the top (a quote, a backtick, a caret, typographic quotes), and brackets, which
+// a small l or a bar is read as beside one ("QUr(>" for "QUrl>"). A glyph is of the first group
+// that holds it.
+const char16_t* const kGroups[] = {u"lL1I|i!t",        u"0Ooe",    u"sS5$", u".,",
+                                   u"'`^\u2018\u2019", u"()[]{}l|"};
 // Letters and digits no reading doubts, which tell the line's font: no look-alike of another.
-constexpr const char* kTelling = "abcdefghkmnpqrsuvwxyzABCDEFGHJKMNPQRSTUVWXYZ23456789";
+constexpr const char* kTelling = "abcdefghkmnpqruvwxyzABCDEFGHJKMNPQRTUVWXYZ2346789";
 // A glyph is drawn at a fraction of a pixel: its drawings at these fractions, each also a column
 // either way, cover where the cell's grid may put it.
 constexpr int kPhases = 4;
@@ -41,8 +46,11 @@ constexpr double kPitchSlack = 0.3;
 constexpr double kSameFont = 0.15;
 // A look-alike is one of its group when its cell lies over that one's drawing this closely, and
 // clearly closer than over any other's: by kClearlyCloser, and by kCloserShare of its own
-// unlikeness (a zero and an O differ in a few pixels of their sides).
-constexpr double kSameGlyph = 0.3;
+// unlikeness (a zero and an O differ in a few pixels of their sides). A small mark's ink is
+// mostly edge, each edge pixel off by the fraction of a pixel the drawings' phases leave: a
+// quote, a backtick or a full stop at 11-12 px lies 0.25-0.46 off its own drawing, where the
+// letters lie within 0.15, and 0.6 or more off its look-alikes'.
+constexpr double kSameGlyph = 0.5;
 constexpr double kClearlyCloser = 0.04;
 constexpr double kCloserShare = 0.5;
 // Closeness over the whole cell counts the stem two glyphs share as much as the flag, foot or
@@ -61,10 +69,12 @@ bool inGroup(const char* set, QChar c)
 }
 
 // The group a glyph is a look-alike in; null where it is in none.
-const char* groupOf(QChar c)
+const char16_t* groupOf(QChar c)
 {
-  for (const char* group : kGroups) {
-    if (inGroup(group, c)) return group;
+  for (const char16_t* group : kGroups) {
+    for (const char16_t* g = group; *g; ++g) {
+      if (c.unicode() == *g) return group;
+    }
   }
   return nullptr;
 }
@@ -310,7 +320,9 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
         const int wrap = phase > own + kPhases / 2 ? -1 : phase < own - kPhases / 2 ? 1 : 0;
         for (int b = from; b <= to; ++b) {
           const double u = unlike(c, d, b, shift + wrap);
-          if (u < best.unlikeness)
+          // A font without the glyph draws nothing; that drawing still tells how far the
+          // cell is from it.
+          if (u < best.unlikeness || !best.drawing)
             best = {u, b, &d, int(std::floor(c.left)) - int(std::floor(d.left)) + shift + wrap,
                     b - d.baseline};
         }
@@ -408,28 +420,35 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
   for (const qsizetype i : std::as_const(doubtful)) {
     const Cell c = cellOf(ink, left.at(i), cells.pitch);
     if (!c.inked) continue;
-    const char* group = groupOf(text->at(i));
+    const char16_t* group = groupOf(text->at(i));
     double best = 1.0;
     double second = 1.0;
     QChar chosen;
     Match chosenMatch;
+    Match secondMatch;
     Match readMatch;
-    for (const char* g = group; *g; ++g) {
-      const QChar glyph = QLatin1Char(*g);
+    for (const char16_t* g = group; *g; ++g) {
+      const QChar glyph(*g);
       const Match m = closest(c, face, glyph, ink.lightOnDark, baseline, baseline);
       const double u = m.unlikeness;
       if (glyph == text->at(i)) readMatch = m;
       if (u < best) {
+        secondMatch = chosenMatch;
         chosenMatch = m;
         second = best;
         best = u;
         chosen = glyph;
       } else if (u < second) {
+        secondMatch = m;
         second = u;
       }
     }
     if (chosen == text->at(i)) continue;
-    if (best <= kSameGlyph && second - best >= std::max(kClearlyCloser, kCloserShare * best) &&
+    // Clearly closer over the whole cell, or over the pixels where the two closest differ (a
+    // quote and a typographic one differ in a pixel's slant at these sizes).
+    const bool clearly = second - best >= std::max(kClearlyCloser, kCloserShare * best) ||
+                         towardFirst(c, chosenMatch, secondMatch) >= kWhereTheyDiffer;
+    if (best <= kSameGlyph && clearly &&
         towardFirst(c, chosenMatch, readMatch) >= kWhereTheyDiffer)
       (*text)[i] = chosen;
   }

@@ -5,8 +5,9 @@
 #include "ocr/linetext.h"
 
 // Look-alikes of a monospaced line told by their glyphs as the line's own font draws them. The
-// glyphs that fonts draw most alike ("l", "L", "1", "I", "|", "i", "!", "t" and "0", "O", "o",
-// "e") differ in a flag, a foot, a serif, a bar or a top a pixel higher, which a recogniser
+// glyphs that fonts draw most alike ("l", "L", "1", "I", "|", "i", "!", "t"; "0", "O", "o", "e";
+// "s", "S", "5", "$"; "." and ","; a quote, a backtick, a caret and typographic quotes) differ in
+// a flag, a foot, a serif, a bar, a slant or a top a pixel higher, which a recogniser
 // trained on many fonts weighs against the word around them, and the word cannot tell "db01"
 // from "db0l". A screen shows the fonts its machine has: the line's letters that no reading
 // doubts ("a", "n", "s") tell which installed monospaced font draws it, at which size (its cells'

@@ -830,6 +830,18 @@ int main(int argc, char** argv)
         "  the same keeping each run's memory (as before), runs taken in turns: whole "
         "call %.0f ms\n",
         kept.wall);
+    {
+      // Monospaced screens are where the cells' glyphs are weighed and drawn in the installed
+      // fonts; the rest of the call holds that.
+      const QImage editor = monospacedScreen();
+      engine.recognize(editor);
+      const Timing m = timeRuns(engine, editor, 7).first;
+      std::printf(
+          "1920x1080 editor and terminal screen, median of 7: %d lines; detection %.0f ms + "
+          "recognition %.0f ms, rest of the call %.0f ms, whole call %.0f ms; processor time "
+          "%.0f ms\n",
+          m.lines, m.det, m.rec, m.wall - m.det - m.rec, m.wall, m.cpu);
+    }
     if (app.arguments().contains(QStringLiteral("--speed"))) continue;
     if (cores == 1) continue;
     Errors all;

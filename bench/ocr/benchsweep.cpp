@@ -3,6 +3,7 @@
 #include "ocr/ocrengine.h"
 #include "sweepsamples.h"
 
+#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -89,4 +90,39 @@ void printLookAlikeSweep(dravik::ocr::OcrEngine& engine)
       "dark: %.1f %% exactly as written (%d/%d; aim >= 95 %%)\n",
       prose.percent(), prose.exact, prose.total);
   for (const QString& line : std::as_const(wrong)) std::printf("%s\n", qPrintable(line));
+}
+
+QImage monospacedScreen()
+{
+  namespace t = dravik::ocrtest;
+  QImage screen(1920, 1080, QImage::Format_RGB32);
+  QPainter p(&screen);
+  struct Pane {
+    const char* family;
+    int px;
+    bool dark;
+    int left;
+  };
+  for (const Pane& pane :
+       {Pane{"DejaVu Sans Mono", 14, true, 0}, Pane{"Liberation Mono", 13, false, 960}}) {
+    const QString family = QString::fromUtf8(pane.family);
+    QList<SweepLine> lines = t::sweepLines(t::SweepSet::Tuned, family, pane.px, pane.dark);
+    lines += t::sweepLines(t::SweepSet::Counted, family, pane.px, pane.dark);
+    // Each line drawn alone carries a margin of twice its size around it; its middle rows, a
+    // few pixels over its ink, are stacked as an editor's lines stand.
+    const int margin = 2 * pane.px;
+    int y = 0;
+    bool first = true;
+    for (int k = 0; y < 1080; ++k) {
+      const QImage line = t::renderSweepLine(lines.at(k % lines.size()));
+      if (first) {
+        p.fillRect(pane.left, 0, 960, 1080, line.pixel(0, 0));
+        first = false;
+      }
+      const int rows = line.height() - 2 * margin + 4;
+      p.drawImage(QPointF(pane.left + 8, y), line, QRectF(margin - 8, margin - 2, 950, rows));
+      y += rows;
+    }
+  }
+  return screen;
 }

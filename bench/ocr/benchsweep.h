@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 namespace dravik::ocr {
 class OcrEngine;
 }
@@ -9,3 +11,8 @@ class OcrEngine;
 // written, then the single lines of UI text and prose in proportional fonts. With
 // BENCH_OCR_SHOW_MISREAD set the misread tuned lines are listed; the counted-only ones never are.
 void printLookAlikeSweep(dravik::ocr::OcrEngine& engine);
+
+// A 1920x1080 screen of an editor beside a terminal, as monospaced screens are: the sweep's lines
+// in DejaVu Sans Mono 14 px on a dark pane and in Liberation Mono 13 px on a light one, coloured
+// prompts included, for timing the reading of monospaced text, look-alikes and all.
+QImage monospacedScreen();

@@ -72,6 +72,17 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Noto Sans Mono CJK SC", 11, false, "/usr/lib/x86_64-linux-gnu/libOpenGL.so.0"},
         {"Noto Sans Mono CJK SC", 11, true, "ola@lb10:/var/log/nginx$ tail -n 100 error.log"},
         {"Noto Sans Mono CJK SC", 14, true, "fill(buf, 0); flush(log1);"},
+        // A small s read as a five or a dollar sign and a full stop as a comma, at 11 px on dark
+        // themes ("libOpenGL.5o.0", "s$h", "libcore.$o", "logs/*,log"); quotes and backticks
+        // read as one another, as a caret or as typographic quotes ("^/v1/…^", "`ERROR`",
+        // "‘ERROR’").
+        {"DejaVu Sans Mono", 11, true, "/usr/lib/x86_64-linux-gnu/libOpenGL.so.0"},
+        {"Liberation Mono", 11, true, "ssh deploy@db01.internal -p 2201"},
+        {"Liberation Mono", 11, true, "[build] Linking CXX shared library libcore.so"},
+        {"Noto Mono", 11, true, "grep -l 'ERROR' logs/*.log | wc -l"},
+        {"Noto Mono", 12, false, "let url = `/v1/items/${itemId}?limit=${limit}`;"},
+        {"Liberation Mono", 11, false, "grep -l 'ERROR' logs/*.log | wc -l"},
+        {"Noto Sans Mono CJK SC", 12, false, "grep -l 'ERROR' logs/*.log | wc -l"},
     };
     for (const Case& c : cases) {
       const QString family = QString::fromUtf8(c.family);
@@ -92,7 +103,8 @@ class TstOcrLookAlikeSweep : public QObject {
     QFETCH(SweepLine, line);
     if (!QFontDatabase::hasFamily(line.family))
       QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QCOMPARE(read(line), line.text());
+    const QString text = read(line);
+    QVERIFY2(readsAsWritten(line, text), qPrintable(QStringLiteral("read: ") + text));
   }
 
   // Look-alikes the recogniser reads right, which the font's drawings must not turn into their
