@@ -286,7 +286,9 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     const int paceBefore = steadyStep();
     const bool thumbTold = s.stitchMatcher.toldStepLo != INT_MIN;
     FrameMatch match;
+    s.stitchMatcher.evidence.wheel = WheelHint{wheel.known, notches, s.rowsPerNotch};
     s.stitchMatcher.matchFrame(match, rgba.constBits());
+    s.stitchMatcher.evidence.wheel = WheelHint();
     if (match.stepBelied)
       qCInfo(lcStitch).noquote()
           << QStringLiteral(

@@ -267,6 +267,22 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
       search.notePlacement(estimate, predictedOffset, failureCount > 0);
     }
   }
+  // The ink of the overlap has the last word: it may refute the placement and allow one other,
+  // or leave it open. Rows read between rows are judged by the readings that made them.
+  const PlacementEvidence::Verdict byInk =
+      readBetweenRows ? PlacementEvidence::Verdict{PlacementEvidence::Outcome::Stands,
+                                                   estimate.offset}
+                      : evidence.weigh(signature, canvas, estimate, predictedOffset,
+                                       motionBefore.hasStep, motionBefore.lastStep);
+  if (byInk.offset != estimate.offset) {
+    const int delta = byInk.offset - estimate.offset;
+    estimate.offset = byInk.offset;
+    for (SliceCheck& slice : estimate.slices) slice.offset += delta;
+    estimate.firmAboveEnd = false;
+    search.setMotion(motionBefore);
+    search.notePlacement(estimate, predictedOffset, failureCount > 0);
+  }
+  if (byInk.outcome == PlacementEvidence::Outcome::Open) estimate.ambiguous = true;
   // Only a reading between rows on content measures a pace of fractions: one at whole rows may
   // be most of a row off, and a pace from such readings would lead the bare frames astray.
   const bool measured = estimate.subRow != 0.0 && !overlapMostlyBlank(estimate.offset);

@@ -2,6 +2,7 @@
 
 #include "capture/stitch/framesignature.h"
 #include "capture/stitch/offsetsearch.h"
+#include "capture/stitch/placementevidence.h"
 #include "capture/stitch/stitchcanvas.h"
 #include "capture/stitch/subrowfit.h"
 
@@ -139,6 +140,8 @@ struct StitchMatcher {
   // the image and never filled, since nothing tells how many rows of the page they stand for.
   std::vector<std::pair<int, int>> gaps;
   SubRowFit subRowFit;
+  // Weighs every placement the search settles on against what the ink of its overlap allows.
+  PlacementEvidence evidence;
   // Where the last frame placed lies on the canvas, to a fraction of a row, and the run of
   // steps at one pace that led to it: from where, and how many.
   double lastPlace = 0.0;
