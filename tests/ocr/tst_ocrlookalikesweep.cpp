@@ -160,6 +160,81 @@ class TstOcrLookAlikeSweep : public QObject {
     QCOMPARE(read(image), text);
   }
 
+  // Marks of code the recogniser misses or takes for another, and lines whose grid it hid: an
+  // underscore whose low bar is faint under the box (DejaVu Sans Mono at 11 px) or joins the
+  // letters beside it into one run of ink, which no cell of the grid held; a backtick read as a
+  // caret; a quote of a few rows, no taller than a backtick, taken for one. Lines of the sweep
+  // and lines of other code in its fonts.
+  void marksAndGridsComeBackAsWritten_data()
+  {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QImage>("image");
+    namespace t = dravik::ocrtest;
+    struct Case {
+      const char* family;
+      int px;
+      bool dark;
+      const char* text;
+      bool sweep;  // a line of the sweep, drawn as the sweep draws it
+    };
+    const Case cases[] = {
+        // "OLD LIMIT = 1000; NEW LIMIT = 100": the bar under the box fainter than the ink.
+        {"DejaVu Sans Mono", 11, false, "OLD_LIMIT = 1000; NEW_LIMIT = 100", true},
+        // "return IO MAX;"
+        {"DejaVu Sans Mono", 11, true, "if (level1 > 100) return IO_MAX;", true},
+        // "return IOMAX;": the bar inside the box, its cell written as nothing.
+        {"DejaVu Sans Mono", 16, true, "if (level1 > 100) return IO_MAX;", true},
+        // "if (level1 > 10o) return IO MAX;": the bar joined the M into one wide glyph, no grid.
+        {"DejaVu Sans Mono", 12, true, "if (level1 > 100) return IO_MAX;", true},
+        // "OLD LIMIT = 1000; NEW_LIMIT = 100": the bar's ink ran on into its neighbours' cells,
+        // no grid.
+        {"Noto Sans Mono CJK SC", 11, true, "OLD_LIMIT = 1000; NEW_LIMIT = 100", true},
+        // "MAX RETRY = 3; DEFAULT PORT = 8080"
+        {"DejaVu Sans Mono", 11, true, "MAX_RETRY = 3; DEFAULT_PORT = 8080", false},
+        // "let url = ^/v1/items/${itemId}?limit=${limit}^;"
+        {"Noto Mono", 12, false, "let url = `/v1/items/${itemId}?limit=${limit}`;", true},
+        {"Liberation Mono", 14, false, "let url = `/v1/items/${itemId}?limit=${limit}`;", true},
+        // "echo \"started at ^date +%H:%M`\" >> run.log"
+        {"DejaVu Sans Mono", 14, false, "echo \"started at `date +%H:%M`\" >> run.log", false},
+        // "grep -l `ERROR` logs/*.log | wc -l": quotes four rows tall.
+        {"Liberation Mono", 11, false, "grep -l 'ERROR' logs/*.log | wc -l", true},
+        {"Noto Sans Mono CJK SC", 11, false, "grep -l 'ERROR' logs/*.log | wc -l", true},
+        // "grep -rn `TODO` src/ | sort -u"
+        {"Liberation Mono", 11, false, "grep -rn 'TODO' src/ | sort -u", false},
+        // "grep -l ‘ERROR’ logs/*.log | wc -l": upright quotes read as curly ones.
+        {"Noto Sans Mono CJK SC", 12, false, "grep -l 'ERROR' logs/*.log | wc -l", true},
+    };
+    for (const Case& c : cases) {
+      const QString family = QString::fromUtf8(c.family);
+      const QString text = QString::fromUtf8(c.text);
+      if (!c.sweep) {
+        const t::TextSample s{text, family, c.px, c.dark};
+        QTest::addRow("%s", qPrintable(s.describe())) << family << text << t::renderSample(s);
+        continue;
+      }
+      bool found = false;
+      for (const SweepLine& line : t::sweepLines(t::SweepSet::Tuned, family, c.px, c.dark)) {
+        if (line.text() != text) continue;
+        QTest::addRow("%s", qPrintable(line.describe()))
+            << family << text << t::renderSweepLine(line);
+        found = true;
+      }
+      QVERIFY2(found, c.text);
+    }
+  }
+
+  void marksAndGridsComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(QImage, image);
+    if (!QFontDatabase::hasFamily(family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QCOMPARE(read(image), text);
+  }
+
   // Digits and capitals of a proportional font stand on a grid by chance ("INV-2024-0117" in
   // DejaVu Sans, whose digits share one width); no monospaced font draws them as they stand, so
   // they keep their reading.
