@@ -13,6 +13,7 @@ using dravik::ocrtest::SweepLine;
 
 Q_DECLARE_METATYPE(dravik::ocrtest::SweepLine)
 Q_DECLARE_METATYPE(dravik::ocrtest::RowSample)
+Q_DECLARE_METATYPE(dravik::ocrtest::TextSample)
 
 // Look-alikes ("l", "L", "1", "I", "|", "0", "O") in monospaced fonts at sizes a pixel away from
 // one another: each is told by its own glyph against the line's heights, at every size.
@@ -235,6 +236,34 @@ class TstOcrLookAlikeSweep : public QObject {
     QCOMPARE(read(image), text);
   }
 
+  // A glyph the recogniser passed over ("%" between ":" and "M") keeps inside its cell like any
+  // other; the line stood on no grid for it, and its backticks came back as carets or were lost.
+  void glyphsPassedOverKeepTheGrid_data()
+  {
+    QTest::addColumn<dravik::ocrtest::TextSample>("sample");
+    const QString text = QStringLiteral("echo \"started at `date +%H:%M`\" >> run.log");
+    // Read "echo \"started at ^date +%H:M\" >> run.log" without a grid.
+    const dravik::ocrtest::TextSample s{text, QStringLiteral("DejaVu Sans Mono"), 15, false};
+    QTest::addRow("%s", qPrintable(s.describe())) << s;
+  }
+
+  void glyphsPassedOverKeepTheGrid()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(dravik::ocrtest::TextSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.lines.size(), 1);
+    QVERIFY2(r.lines.front().cellPitch > 0.0, qPrintable(r.lines.front().text));
+    QVERIFY2(r.lines.front().text.startsWith(QStringLiteral("echo \"started at `date +%H:")),
+             qPrintable(r.lines.front().text));
+    QCOMPARE(r.lines.front().text.count(QLatin1Char('`')), 2);
+  }
+
   // Digits and capitals of a proportional font stand on a grid by chance ("INV-2024-0117" in
   // DejaVu Sans, whose digits share one width); no monospaced font draws them as they stand, so
   // they keep their reading.
@@ -265,8 +294,7 @@ class TstOcrLookAlikeSweep : public QObject {
   // The tuned lines of the sweep in every monospaced font, at one size on a light theme and
   // another on a dark one, the sizes turning from font to font so that together they cover every
   // size 11-16 px on both (the whole sweep is bench_ocr's --look-alike-sweep). Each line comes
-  // back exactly as written; the few still missed may differ only where they lose an underscore
-  // or a backtick, never at a look-alike.
+  // back exactly as written, its underscores and backticks too.
   void everyFontAndSizeReadsItsLines()
   {
     if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
@@ -281,42 +309,12 @@ class TstOcrLookAlikeSweep : public QObject {
         const int px = sizes.at((f + (dark ? sizes.size() / 2 : 0)) % sizes.size());
         for (const SweepLine& line : t::sweepLines(t::SweepSet::Tuned, family, px, dark)) {
           const QString text = read(line);
-          if (!readsAsWritten(line, text))
+          if (text != line.text())
             wrong << line.describe() + QStringLiteral("\n    read: ") + text;
         }
       }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-  }
-
- private:
-  // A line reads as written, or, where it is one of those still missed, differs from its text
-  // only where that loses a character that is no look-alike (an underscore read as a space, a
-  // backtick as a caret).
-  static bool readsAsWritten(const SweepLine& line, const QString& read)
-  {
-    const QString text = line.text();
-    if (read == text) return true;
-    const QString lost = stillMissed().value(line.describe());
-    if (lost.isEmpty() || read.size() != text.size()) return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      if (read.at(i) != text.at(i) && !lost.contains(text.at(i))) return false;
-    }
-    return true;
-  }
-
-  // The lines of the fonts and sizes above still missed, by their description, and the
-  // characters each loses.
-  static const QHash<QString, QString>& stillMissed()
-  {
-    static const QHash<QString, QString> missed{
-        {QStringLiteral("DejaVu Sans Mono 11px light: OLD_LIMIT = 1000; NEW_LIMIT = 100"),
-         QStringLiteral("_")},
-        {QStringLiteral(
-             "Liberation Mono 15px dark: let url = `/v1/items/${itemId}?limit=${limit}`;"),
-         QStringLiteral("`")},
-    };
-    return missed;
   }
 };
 
