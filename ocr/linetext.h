@@ -39,10 +39,12 @@ struct LineInk {
   int threshold = 0;
   // Whether the ink is lighter than its background (most of its pixels), as on a dark page.
   bool lightOnDark = false;
-  // The `underRows` rows under the box, row by row, one byte a column (1 where there is ink):
-  // a low stroke the box stopped short of (an underscore) shows there.
+  // The `underRows` rows under the box, row by row, one byte a column (1 where there is ink),
+  // and how far each of their pixels stands out (as `contrast`): a low stroke the box stopped
+  // short of (an underscore) shows there.
   int underRows = 0;
   std::vector<uint8_t> under;
+  std::vector<uint8_t> underContrast;
 };
 LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underRows = 0);
 

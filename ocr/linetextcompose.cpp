@@ -71,19 +71,22 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       QString pending;
       for (int cell = from; cell < to; ++cell) {
         const double centre = grid.origin + p * cell;
-        if (!inkBetween(ink, centre - kCellCore * p, centre + kCellCore * p)) {
-          const bool underscore = underscoreUnder(ink, centre - 0.45 * p, centre + 0.45 * p);
-          if (underscore || faintBar(ink, centre - 0.5 * p, centre + 0.5 * p - 1)) {
-            text += pending;
-            cellOf.resize(text.size(), -1);
-            text += underscore ? QLatin1Char('_') : QLatin1Char('|');
-            cellOf.resize(text.size(), cell);
-            pending.clear();
-            firstWritten = std::min(firstWritten, cell);
-            lastWritten = std::max(lastWritten, cell);
-          } else {
-            pending += QLatin1Char(' ');
-          }
+        // A low bar is an underscore, in the box or under it, however faint; a bar drawn evenly
+        // across two columns of pixels may stand out in neither.
+        const bool empty = !inkBetween(ink, centre - kCellCore * p, centre + kCellCore * p);
+        const bool underscore = lowBar(ink, centre - 0.45 * p, centre + 0.45 * p);
+        if (underscore || (empty && faintBar(ink, centre - 0.5 * p, centre + 0.5 * p - 1))) {
+          text += pending;
+          cellOf.resize(text.size(), -1);
+          text += underscore ? QLatin1Char('_') : QLatin1Char('|');
+          cellOf.resize(text.size(), cell);
+          pending.clear();
+          firstWritten = std::min(firstWritten, cell);
+          lastWritten = std::max(lastWritten, cell);
+          continue;
+        }
+        if (empty) {
+          pending += QLatin1Char(' ');
           continue;
         }
         // The pair's second glyph may have been read as a glyph of no ASCII form ("→" for
@@ -329,6 +332,22 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     glyphsAsWritten(&text, cellOf, grid.origin, grid.pitch, ink);
     wordsAsWritten(&text, true);
     glyphsAsWritten(&text, cellOf, grid.origin, grid.pitch, ink);
+    // A mark high in its cell read as a quote, a backtick or a caret is the one its stroke's
+    // slant shows: a backtick where it falls to the right, a quote where a stroke read as a
+    // backtick or a curly quote stands upright. A caret's legs part evenly: one read so keeps
+    // its reading unless its ink falls to the right.
+    for (qsizetype i = 0; i < text.size() && cellOf.size() == text.size(); ++i) {
+      const QChar c = text.at(i);
+      const bool quoteLike = c == QLatin1Char('`') || c == QChar(0x2018) || c == QChar(0x2019);
+      if (cellOf.at(i) < 0 || (!quoteLike && c != QLatin1Char('\'') && c != QLatin1Char('^')))
+        continue;
+      const double centre = grid.origin + p * cellOf.at(i);
+      const double lean = markLean(ink, ownFirst(centre), ownLast(centre));
+      if (lean >= kLeastBacktickLean)
+        text[i] = QLatin1Char('`');
+      else if (quoteLike && std::abs(lean) <= kMostUprightLean)
+        text[i] = QLatin1Char('\'');
+    }
     quotesAsWritten(&text);
     return text;
   }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace dravik::ocr {
@@ -240,24 +241,41 @@ double narrowGlyphRoom(const QList<PlacedChar>& chars, const LineInk& ink, doubl
   return rooms.at(rooms.size() / 2);
 }
 
-// Whether a letter stands alone in a run of ink wider than a cell of `pitch`.
+// Whether a letter stands alone in a run of ink wider than a cell of `pitch`, its width taken
+// from the line's top to its baseline: a low bar beside it (an underscore) is another cell's.
 bool wideLetterAlone(const QList<PlacedChar>& chars, const LineInk& ink, double pitch)
 {
   const int w = int(ink.columns.size());
+  // The columns with ink above the baseline or on it.
+  std::vector<uint8_t> body = ink.columns;
+  if (w > 0 && !ink.pixels.empty() && ink.pixels.size() % size_t(w) == 0) {
+    const int baseline = std::min(int(ink.pixels.size() / size_t(w)) - 1, commonBottom(ink));
+    for (int x = 0; x < w; ++x) {
+      bool above = false;
+      for (int y = 0; y <= baseline && !above; ++y)
+        above = ink.pixels[size_t(y) * size_t(w) + size_t(x)] != 0;
+      body[size_t(x)] = above ? ink.columns[size_t(x)] : 0;
+    }
+  }
+  auto runAt = [&](const std::vector<uint8_t>& columns, int x) {
+    int start = x;
+    while (start > 0 && columns[size_t(start - 1)]) --start;
+    int end = x + 1;
+    while (end < w && columns[size_t(end)]) ++end;
+    return std::pair{start, end};
+  };
   for (qsizetype k = 0; k < chars.size(); ++k) {
     const QString& c = chars.at(k).text;
     if (c.size() != 1 || c.at(0).unicode() >= 0x80 || !c.at(0).isLetter()) continue;
     const int x = int(std::floor(chars.at(k).x));
-    if (x < 0 || x >= w || !ink.columns[size_t(x)]) continue;
-    int start = x;
-    while (start > 0 && ink.columns[size_t(start - 1)]) --start;
-    int end = x + 1;
-    while (end < w && ink.columns[size_t(end)]) ++end;
-    // Alone: its neighbours were seen beyond the run.
+    if (x < 0 || x >= w || !body[size_t(x)]) continue;
+    // Alone: its neighbours were seen beyond the run of all its ink.
+    const auto [start, end] = runAt(ink.columns, x);
     const bool before = k > 0 && chars.at(k - 1).x >= start;
     const bool after = k + 1 < chars.size() && chars.at(k + 1).x < end;
-    if (!before && !after && end - start > pitch + std::max(kMostOverhangPixels, 0.25 * pitch))
-      return true;
+    if (before || after) continue;
+    const auto [bodyStart, bodyEnd] = runAt(body, x);
+    if (bodyEnd - bodyStart > pitch + std::max(kMostOverhangPixels, 0.25 * pitch)) return true;
   }
   return false;
 }
@@ -556,7 +574,8 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
       // cell, as the neighbour runs into its own.
       if (!markBesideItsTwin(ink, centre, pitch, before, after).isEmpty() ||
           !emptyBrackets(ink, centre - pitch, pitch).isEmpty() ||
-          !emptyBrackets(ink, centre, pitch).isEmpty())
+          !emptyBrackets(ink, centre, pitch).isEmpty() ||
+          lowBar(ink, centre - 0.45 * pitch, centre + 0.45 * pitch))
         continue;
       // A mark of its own keeps inside its cell; ink that runs on from the cell's core far into
       // a neighbour's cell is that glyph's (a "p"'s stem, which would pass for a bar).
@@ -573,9 +592,8 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
           return {};
         x = end;
       }
-      if (passedOverMark(ink, centre - 0.5 * pitch, centre + 0.5 * pitch - 1, before, after)
-              .isEmpty())
-        return {};
+      // Ink that keeps inside the cell is a glyph of its own, a mark or one the recogniser
+      // passed over ("%" between ":" and "M").
     }
   }
   if (spilled > n / 10) return {};

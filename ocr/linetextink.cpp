@@ -103,12 +103,15 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underR
   if (underRows > 0) {
     ink.underRows = underRows;
     ink.under.assign(size_t(underRows) * size_t(w), 0);
+    ink.underContrast.assign(size_t(underRows) * size_t(w), 0);
     for (int y = 0; y < underRows; ++y) {
       const uint32_t* row =
           pixels + size_t(box.top() + h + y) * size_t(stride) + size_t(box.left());
-      for (int x = 0; x < w; ++x)
-        ink.under[size_t(y) * size_t(w) + size_t(x)] =
-            std::abs(int(grayOf(row[x])) - background) > threshold;
+      for (int x = 0; x < w; ++x) {
+        const int contrast = std::abs(int(grayOf(row[x])) - background);
+        ink.under[size_t(y) * size_t(w) + size_t(x)] = contrast > threshold;
+        ink.underContrast[size_t(y) * size_t(w) + size_t(x)] = uint8_t(std::min(255, contrast));
+      }
     }
   }
   return ink;

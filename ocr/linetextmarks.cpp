@@ -23,19 +23,16 @@ namespace {
 constexpr double kMostShortBracketShare = 0.6;
 constexpr double kInnerBracketShare = 1.0 / 6.0;
 constexpr double kLeastSquareStemShare = 0.75;
-
-// The row most of a line's columns with ink end on: its baseline, under all but the few glyphs
-// that reach below it. Only for a line with ink.
-int commonBottom(const LineInk& ink)
-{
-  std::vector<int16_t> bottoms;
-  for (size_t x = 0; x < ink.columns.size(); ++x) {
-    if (ink.columns[x]) bottoms.push_back(ink.bottom[x]);
-  }
-  auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
-  std::nth_element(bottoms.begin(), middle, bottoms.end());
-  return *middle;
-}
+// A low bar (an underscore) stands out beyond kBarFloor of the line's strongest contrast across
+// kBarAcross of its cell's columns, in at most kMostBarRows rows whose ink adds up to
+// kLeastBarInk of the strongest contrast in each column: an underscore drawn thin at a small
+// size stands out a third as far as the letters' strokes. The middle of the cell, all but
+// kBarCoreMargin of its width either side, holds nothing above it or right under it.
+constexpr double kBarFloor = 0.1;
+constexpr double kBarAcross = 0.7;
+constexpr int kMostBarRows = 3;
+constexpr double kLeastBarInk = 0.25;
+constexpr double kBarCoreMargin = 0.2;
 
 // The inked columns of a cell: how many runs they form, the first and last of them, and the
 // rows their ink spans.
@@ -59,6 +56,17 @@ bool barShaped(const LineInk& ink, const InkedColumns& c, double from, double to
 }  // namespace
 
 namespace linesteps {
+
+int commonBottom(const LineInk& ink)
+{
+  std::vector<int16_t> bottoms;
+  for (size_t x = 0; x < ink.columns.size(); ++x) {
+    if (ink.columns[x]) bottoms.push_back(ink.bottom[x]);
+  }
+  auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
+  std::nth_element(bottoms.begin(), middle, bottoms.end());
+  return *middle;
+}
 
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
                        const QString& after)
@@ -108,6 +116,64 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   if (barShaped(ink, {strokes, firstInked, lastInked, markTop, markBottom}, from, to))
     return QStringLiteral("|");
   return {};
+}
+
+double markLean(const LineInk& ink, double from, double to)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.height < 4 || ink.contrast.size() != ink.pixels.size() ||
+      ink.top.size() != ink.columns.size())
+    return NAN;
+  const int h = int(ink.contrast.size()) / w;
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(w - 1, int(std::floor(to)));
+  // One stroke, high in the line.
+  int strokes = 0;
+  int firstInked = -1;
+  int lastInked = -1;
+  int bottom = -1;
+  for (int x = first; x <= last; ++x) {
+    if (!ink.columns[size_t(x)]) continue;
+    if (lastInked < x - 1) ++strokes;
+    if (firstInked < 0) firstInked = x;
+    lastInked = x;
+    bottom = std::max(bottom, int(ink.bottom[size_t(x)]));
+  }
+  if (strokes != 1 || bottom >= ink.firstRow + 0.45 * ink.height) return NAN;
+  // The slope of the middle of each row's ink over the rows, fitted by least squares, each row
+  // weighed by its ink: the stroke's columns and the fringe beside them, each pixel weighed by
+  // how far it stands out (a neighbour's fringe further off is no part of it).
+  const int strokeFirst = std::max(first, firstInked - 1);
+  const int strokeLast = std::min(last, lastInked + 1);
+  double weight = 0;
+  double sumY = 0;
+  double sumX = 0;
+  double sumYY = 0;
+  double sumXY = 0;
+  int rows = 0;
+  for (int y = 0; y < std::min(h, bottom + 2); ++y) {
+    double rowInk = 0;
+    double rowX = 0;
+    for (int x = strokeFirst; x <= strokeLast; ++x) {
+      const int v = ink.contrast[size_t(y) * size_t(w) + size_t(x)];
+      if (2 * v <= ink.threshold) continue;
+      rowInk += v;
+      rowX += double(v) * x;
+    }
+    if (rowInk <= 0) continue;
+    ++rows;
+    const double middle = rowX / rowInk;
+    weight += rowInk;
+    sumY += rowInk * y;
+    sumX += rowInk * middle;
+    sumYY += rowInk * y * y;
+    sumXY += rowInk * y * middle;
+  }
+  if (rows < 2) return NAN;
+  const double meanY = sumY / weight;
+  const double spread = sumYY / weight - meanY * meanY;
+  if (spread <= 0) return NAN;
+  return (sumXY / weight - meanY * (sumX / weight)) / spread;
 }
 
 bool twoStrokesInEveryRow(const LineInk& ink, double first, double last)
@@ -287,26 +353,62 @@ QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const
   return {};
 }
 
-bool underscoreUnder(const LineInk& ink, double from, double to)
+bool lowBar(const LineInk& ink, double from, double to)
 {
   const int w = int(ink.columns.size());
+  if (w == 0 || ink.height < 4 || ink.contrast.size() != ink.pixels.size() ||
+      ink.top.size() != ink.columns.size())
+    return false;
+  const int h = int(ink.contrast.size()) / w;
   const int left = std::max(0, int(std::ceil(from)));
   const int right = std::min(w - 1, int(std::floor(to)));
-  if (ink.underRows < 1 || right - left < 2) return false;
-  auto rowShare = [&](int y) {
-    int inked = 0;
-    for (int x = left; x <= right; ++x) inked += ink.under[size_t(y) * size_t(w) + size_t(x)];
-    return double(inked) / double(right - left + 1);
+  if (right - left < 2) return false;
+  const bool under = ink.underContrast.size() == size_t(ink.underRows) * size_t(w);
+  const int rows = h + (under ? ink.underRows : 0);
+  auto at = [&](int x, int y) {
+    return int(y < h ? ink.contrast[size_t(y) * size_t(w) + size_t(x)]
+                     : ink.underContrast[size_t(y - h) * size_t(w) + size_t(x)]);
   };
-  int y = 0;
-  while (y < ink.underRows && rowShare(y) == 0.0) ++y;
-  const int stroke = y;
-  while (y < ink.underRows && rowShare(y) >= 0.7) ++y;
-  // An empty row must follow within the rows looked at: a bar on the last of them may go on.
-  if (y == stroke || y - stroke > 2 || y == ink.underRows) return false;
-  for (; y < ink.underRows; ++y)
-    if (rowShare(y) > 0.0) return false;
-  return true;
+  const int floor = int(std::lround(kBarFloor * ink.strongest));
+  // The middle of the cell, where its own glyph stands; its neighbours' fringes and tails (a
+  // "g"'s) may reach the cell's edges.
+  const double margin = kBarCoreMargin * (right - left + 1);
+  const int coreLeft = int(std::ceil(left + margin));
+  const int coreRight = int(std::floor(right - margin));
+  auto coreClear = [&](int y) {
+    for (int x = coreLeft; x <= coreRight; ++x) {
+      if (at(x, y) > floor) return false;
+    }
+    return true;
+  };
+  auto across = [&](int y) {
+    int inked = 0;
+    for (int x = left; x <= right; ++x) inked += at(x, y) > floor ? 1 : 0;
+    return inked >= kBarAcross * (right - left + 1);
+  };
+  // Nothing of the cell's own above the baseline: the bar is all its glyph.
+  const int baseline = commonBottom(ink);
+  for (int y = 0; y <= std::min(baseline, h - 1); ++y) {
+    for (int x = coreLeft; x <= coreRight; ++x) {
+      if (ink.pixels[size_t(y) * size_t(w) + size_t(x)]) return false;
+    }
+  }
+  int y = baseline + 1;
+  while (y < rows && coreClear(y)) ++y;
+  const int barTop = y;
+  while (y < rows && across(y)) ++y;
+  // A bar of a row or a few (a thin one falls across two rows of pixels, fainter in each), with
+  // a clear row under it in the rows looked at: a bar on the last of them may go on, as the top
+  // of a letter of the next line does into its stem.
+  if (y == barTop || y - barTop > kMostBarRows || y == rows || !coreClear(y)) return false;
+  // Together its rows hold a stroke's ink in most of its columns, however it falls on them.
+  int stroked = 0;
+  for (int x = left; x <= right; ++x) {
+    int sum = 0;
+    for (int r = barTop; r < y; ++r) sum += at(x, r);
+    stroked += sum >= kLeastBarInk * ink.strongest ? 1 : 0;
+  }
+  return stroked >= kBarAcross * (right - left + 1);
 }
 
 }  // namespace linesteps

@@ -89,6 +89,10 @@ constexpr double kCellCore = 0.3;
 // ink or so.
 constexpr double kMostUnlikeTwins = 0.1;
 
+// The row most of a line's columns with ink end on: its baseline, under all but the few glyphs
+// that reach below it. Only for a line with ink.
+int commonBottom(const LineInk& ink);
+
 // The mark the recogniser passed over in a cell with ink, from the shape of its ink; empty when
 // the shape says nothing sure. `before` and `after` are the characters read beside the cell.
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
@@ -115,6 +119,17 @@ QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const
 // brace's point one. Empty where the ink says none of them.
 QString emptyBrackets(const LineInk& ink, double centre, double pitch);
 
+// How far a mark high in the line leans, in the columns [from, to]: how many pixels the middle
+// of its ink moves to the right a row down. A backtick falls to the right, 0.4 pixels a row or
+// more in the fonts of editors and terminals at 11-16 px; a quote stands upright (within a
+// tenth of a pixel a row) and a caret's two legs part evenly. NAN where the columns hold no single
+// stroke high in the line of two rows or more, or the line's contrast is not known.
+double markLean(const LineInk& ink, double from, double to);
+// The lean from which a mark is a backtick, and within which either way it stands upright, in
+// pixels a row.
+constexpr double kLeastBacktickLean = 0.3;
+constexpr double kMostUprightLean = 0.15;
+
 // Whether each row of ink of the columns [first, last] holds two strokes: two pixels of ink
 // with a pixel standing out less between them. A single stroke's anti-aliasing falls off to
 // either side of its middle; two strokes run together at the line's threshold (a double quote,
@@ -132,10 +147,12 @@ bool faintBar(const LineInk& ink, double from, double to);
 // on whole pixels at a fractional pitch: the closest of three placings a pixel apart counts.
 double cellsUnlike(const LineInk& ink, double a, double b, double pitch, bool mirrored);
 
-// Whether the rows under the box hold an underscore across the columns [from, to]: a stroke
-// one or two rows thick over most of them, with nothing under it (the top bar of a letter of the
-// next line has its stem there).
-bool underscoreUnder(const LineInk& ink, double from, double to);
+// Whether the columns [from, to] of a cell hold a low bar and nothing else: a level stroke
+// under the line's baseline across most of them, in the box's last rows or the rows under it,
+// with a clear row under it (the top bar of a letter of the next line has its stem there): an
+// underscore. Measured by the ink's contrast: a thin bar at a small size stands out less than
+// the line's threshold.
+bool lowBar(const LineInk& ink, double from, double to);
 
 // Words (linetextwords.cpp).
 

@@ -13,6 +13,7 @@ using dravik::ocrtest::SweepLine;
 
 Q_DECLARE_METATYPE(dravik::ocrtest::SweepLine)
 Q_DECLARE_METATYPE(dravik::ocrtest::RowSample)
+Q_DECLARE_METATYPE(dravik::ocrtest::TextSample)
 
 // Look-alikes ("l", "L", "1", "I", "|", "0", "O") in monospaced fonts at sizes a pixel away from
 // one another: each is told by its own glyph against the line's heights, at every size.
@@ -172,6 +173,109 @@ class TstOcrLookAlikeSweep : public QObject {
     QCOMPARE(read(image), text);
   }
 
+  // Marks of code the recogniser misses or takes for another, and lines whose grid it hid: an
+  // underscore whose low bar is faint under the box (DejaVu Sans Mono at 11 px) or joins the
+  // letters beside it into one run of ink, which no cell of the grid held; a backtick read as a
+  // caret; a quote of a few rows, no taller than a backtick, taken for one. Lines of the sweep
+  // and lines of other code in its fonts.
+  void marksAndGridsComeBackAsWritten_data()
+  {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QImage>("image");
+    namespace t = dravik::ocrtest;
+    struct Case {
+      const char* family;
+      int px;
+      bool dark;
+      const char* text;
+      bool sweep;  // a line of the sweep, drawn as the sweep draws it
+    };
+    const Case cases[] = {
+        // "OLD LIMIT = 1000; NEW LIMIT = 100": the bar under the box fainter than the ink.
+        {"DejaVu Sans Mono", 11, false, "OLD_LIMIT = 1000; NEW_LIMIT = 100", true},
+        // "return IO MAX;"
+        {"DejaVu Sans Mono", 11, true, "if (level1 > 100) return IO_MAX;", true},
+        // "return IOMAX;": the bar inside the box, its cell written as nothing.
+        {"DejaVu Sans Mono", 16, true, "if (level1 > 100) return IO_MAX;", true},
+        // "if (level1 > 10o) return IO MAX;": the bar joined the M into one wide glyph, no grid.
+        {"DejaVu Sans Mono", 12, true, "if (level1 > 100) return IO_MAX;", true},
+        // "OLD LIMIT = 1000; NEW_LIMIT = 100": the bar's ink ran on into its neighbours' cells,
+        // no grid.
+        {"Noto Sans Mono CJK SC", 11, true, "OLD_LIMIT = 1000; NEW_LIMIT = 100", true},
+        // "MAX RETRY = 3; DEFAULT PORT = 8080"
+        {"DejaVu Sans Mono", 11, true, "MAX_RETRY = 3; DEFAULT_PORT = 8080", false},
+        // "let url = ^/v1/items/${itemId}?limit=${limit}^;"
+        {"Noto Mono", 12, false, "let url = `/v1/items/${itemId}?limit=${limit}`;", true},
+        {"Liberation Mono", 14, false, "let url = `/v1/items/${itemId}?limit=${limit}`;", true},
+        // "echo \"started at ^date +%H:%M`\" >> run.log"
+        {"DejaVu Sans Mono", 14, false, "echo \"started at `date +%H:%M`\" >> run.log", false},
+        // "grep -l `ERROR` logs/*.log | wc -l": quotes four rows tall.
+        {"Liberation Mono", 11, false, "grep -l 'ERROR' logs/*.log | wc -l", true},
+        {"Noto Sans Mono CJK SC", 11, false, "grep -l 'ERROR' logs/*.log | wc -l", true},
+        // "grep -rn `TODO` src/ | sort -u"
+        {"Liberation Mono", 11, false, "grep -rn 'TODO' src/ | sort -u", false},
+        // "grep -l ‘ERROR’ logs/*.log | wc -l": upright quotes read as curly ones.
+        {"Noto Sans Mono CJK SC", 12, false, "grep -l 'ERROR' logs/*.log | wc -l", true},
+    };
+    for (const Case& c : cases) {
+      const QString family = QString::fromUtf8(c.family);
+      const QString text = QString::fromUtf8(c.text);
+      if (!c.sweep) {
+        const t::TextSample s{text, family, c.px, c.dark};
+        QTest::addRow("%s", qPrintable(s.describe())) << family << text << t::renderSample(s);
+        continue;
+      }
+      bool found = false;
+      for (const SweepLine& line : t::sweepLines(t::SweepSet::Tuned, family, c.px, c.dark)) {
+        if (line.text() != text) continue;
+        QTest::addRow("%s", qPrintable(line.describe()))
+            << family << text << t::renderSweepLine(line);
+        found = true;
+      }
+      QVERIFY2(found, c.text);
+    }
+  }
+
+  void marksAndGridsComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(QImage, image);
+    if (!QFontDatabase::hasFamily(family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QCOMPARE(read(image), text);
+  }
+
+  // A glyph the recogniser passed over ("%" between ":" and "M") keeps inside its cell like any
+  // other; the line stood on no grid for it, and its backticks came back as carets or were lost.
+  void glyphsPassedOverKeepTheGrid_data()
+  {
+    QTest::addColumn<dravik::ocrtest::TextSample>("sample");
+    const QString text = QStringLiteral("echo \"started at `date +%H:%M`\" >> run.log");
+    // Read "echo \"started at ^date +%H:M\" >> run.log" without a grid.
+    const dravik::ocrtest::TextSample s{text, QStringLiteral("DejaVu Sans Mono"), 15, false};
+    QTest::addRow("%s", qPrintable(s.describe())) << s;
+  }
+
+  void glyphsPassedOverKeepTheGrid()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(dravik::ocrtest::TextSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.lines.size(), 1);
+    QVERIFY2(r.lines.front().cellPitch > 0.0, qPrintable(r.lines.front().text));
+    QVERIFY2(r.lines.front().text.startsWith(QStringLiteral("echo \"started at `date +%H:")),
+             qPrintable(r.lines.front().text));
+    QCOMPARE(r.lines.front().text.count(QLatin1Char('`')), 2);
+  }
+
   // Digits and capitals of a proportional font stand on a grid by chance ("INV-2024-0117" in
   // DejaVu Sans, whose digits share one width); no monospaced font draws them as they stand, so
   // they keep their reading.
@@ -202,8 +306,7 @@ class TstOcrLookAlikeSweep : public QObject {
   // The tuned lines of the sweep in every monospaced font, at one size on a light theme and
   // another on a dark one, the sizes turning from font to font so that together they cover every
   // size 11-16 px on both (the whole sweep is bench_ocr's --look-alike-sweep). Each line comes
-  // back exactly as written; the few still missed may differ only where they lose an underscore
-  // or a backtick, never at a look-alike.
+  // back exactly as written, its underscores and backticks too.
   void everyFontAndSizeReadsItsLines()
   {
     if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
@@ -218,42 +321,12 @@ class TstOcrLookAlikeSweep : public QObject {
         const int px = sizes.at((f + (dark ? sizes.size() / 2 : 0)) % sizes.size());
         for (const SweepLine& line : t::sweepLines(t::SweepSet::Tuned, family, px, dark)) {
           const QString text = read(line);
-          if (!readsAsWritten(line, text))
+          if (text != line.text())
             wrong << line.describe() + QStringLiteral("\n    read: ") + text;
         }
       }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-  }
-
- private:
-  // A line reads as written, or, where it is one of those still missed, differs from its text
-  // only where that loses a character that is no look-alike (an underscore read as a space, a
-  // backtick as a caret).
-  static bool readsAsWritten(const SweepLine& line, const QString& read)
-  {
-    const QString text = line.text();
-    if (read == text) return true;
-    const QString lost = stillMissed().value(line.describe());
-    if (lost.isEmpty() || read.size() != text.size()) return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      if (read.at(i) != text.at(i) && !lost.contains(text.at(i))) return false;
-    }
-    return true;
-  }
-
-  // The lines of the fonts and sizes above still missed, by their description, and the
-  // characters each loses.
-  static const QHash<QString, QString>& stillMissed()
-  {
-    static const QHash<QString, QString> missed{
-        {QStringLiteral("DejaVu Sans Mono 11px light: OLD_LIMIT = 1000; NEW_LIMIT = 100"),
-         QStringLiteral("_")},
-        {QStringLiteral(
-             "Liberation Mono 15px dark: let url = `/v1/items/${itemId}?limit=${limit}`;"),
-         QStringLiteral("`")},
-    };
-    return missed;
   }
 };
 
