@@ -105,7 +105,7 @@ class TstOcrLookAlikeSweep : public QObject {
     if (!QFontDatabase::hasFamily(line.family))
       QSKIP("The font is not installed (scripts/setup.sh installs it)");
     const QString text = read(line);
-    QVERIFY2(readsAsWritten(line, text), qPrintable(QStringLiteral("read: ") + text));
+    QCOMPARE(text, line.text());
   }
 
   // Look-alikes the recogniser reads right, which the font's drawings must not turn into their
