@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace dravik::ocr {
 class OcrEngine;
 }
@@ -9,3 +11,6 @@ class OcrEngine;
 // written, then the single lines of UI text and prose in proportional fonts. With
 // BENCH_OCR_SHOW_MISREAD set the misread tuned lines are listed; the counted-only ones never are.
 void printLookAlikeSweep(dravik::ocr::OcrEngine& engine);
+// Only the single lines of UI text and prose, tuned and counted-only; the misread tuned ones are
+// added to `wrong` when given.
+void printProseLines(dravik::ocr::OcrEngine& engine, QStringList* wrong);
