@@ -44,7 +44,10 @@ QList<InkRun> inkRuns(const LineInk& ink)
 {
   QList<InkRun> runs;
   const int w = int(ink.columns.size());
-  if (w == 0 || ink.pixels.size() % size_t(w) != 0 || ink.contrast.size() != ink.pixels.size())
+  // Only where the ink is known pixel by pixel (not only column by column).
+  if (w == 0 || ink.pixels.empty() || ink.pixels.size() % size_t(w) != 0 ||
+      ink.contrast.size() != ink.pixels.size() || ink.top.size() != size_t(w) ||
+      ink.bottom.size() != size_t(w))
     return runs;
   const int h = int(ink.pixels.size()) / w;
   for (int x = 0; x < w;) {
