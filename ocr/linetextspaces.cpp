@@ -206,9 +206,10 @@ bool dollarBeforeNumber(const QList<PlacedChar>& marks, int k, const LineInk& in
 
 namespace linesteps {
 
-QString proportionalLineText(QList<PlacedChar> marks, const QList<bool>& spaceAfter,
+QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
                              const LineInk& ink)
 {
+  proportionalGlyphsByInk(&marks, &spaceAfter, ink);
   for (int k = 0; k < marks.size(); ++k) {
     if ((marks.at(k).text == QLatin1String("S") || marks.at(k).text == QLatin1String("s")) &&
         dollarBeforeNumber(marks, k, ink))
@@ -296,6 +297,7 @@ QString proportionalLineText(QList<PlacedChar> marks, const QList<bool>& spaceAf
     if (spaceAfter.at(k) || (ink.height > 0 && spaced(k) && gaps.at(k) > least))
       text += QLatin1Char(' ');
   }
+  stemsOpeningWords(&text);
   wordsAsWritten(&text, false);
   quotesAsWritten(&text);
   return text;

@@ -778,6 +778,15 @@ int main(int argc, char** argv)
     printLookAlikeSweep(engine);
     return 0;
   }
+  // "--prose" prints only the single lines of UI text and prose, for quick rounds.
+  if (app.arguments().contains(QStringLiteral("--prose"))) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    QStringList wrong;
+    printProseLines(engine, qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD") ? &wrong : nullptr);
+    for (const QString& line : std::as_const(wrong)) std::printf("%s\n", qPrintable(line));
+    return 0;
+  }
   if (app.arguments().contains(QStringLiteral("--monospaced-held-out"))) {
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;

@@ -20,13 +20,27 @@ QString readBack(dravik::ocr::OcrEngine& engine, const SweepLine& line)
   return read;
 }
 
+// Where the read has the written characters, its spaces are right if they stand where written;
+// where it does not, if it has as many as written.
+bool spacesRight(const QString& text, const QString& read)
+{
+  QString a = text;
+  QString b = read;
+  a.remove(QLatin1Char(' '));
+  b.remove(QLatin1Char(' '));
+  if (a == b) return text == read;
+  return text.count(QLatin1Char(' ')) == read.count(QLatin1Char(' '));
+}
+
 struct Count {
   int exact = 0;
   int total = 0;
+  int spacesRight = 0;
   void add(const Count& o)
   {
     exact += o.exact;
     total += o.total;
+    spacesRight += o.spacesRight;
   }
   double percent() const { return 100.0 * exact / std::max(1, total); }
 };
@@ -37,6 +51,7 @@ Count readAll(dravik::ocr::OcrEngine& engine, const QList<SweepLine>& lines, QSt
   for (const SweepLine& line : lines) {
     const QString read = readBack(engine, line);
     ++c.total;
+    c.spacesRight += spacesRight(line.text(), read) ? 1 : 0;
     if (read == line.text()) {
       ++c.exact;
     } else if (wrong) {
@@ -84,11 +99,7 @@ void printLookAlikeSweep(dravik::ocr::OcrEngine& engine)
       "below 97 %%\n",
       tuned.percent(), tuned.exact, tuned.total, counted.percent(), counted.exact, counted.total,
       all.percent(), cellsBelow);
-  const Count prose = readAll(engine, t::proseLines(), show ? &wrong : nullptr);
-  std::printf(
-      "one-piece English UI and prose lines, 4 proportional fonts, 12-16 px, light and "
-      "dark: %.1f %% exactly as written (%d/%d; aim >= 95 %%)\n",
-      prose.percent(), prose.exact, prose.total);
+  printProseLines(engine, show ? &wrong : nullptr);
   for (const QString& line : std::as_const(wrong)) std::printf("%s\n", qPrintable(line));
 }
 
@@ -125,4 +136,21 @@ QImage monospacedScreen()
     }
   }
   return screen;
+}
+
+void printProseLines(dravik::ocr::OcrEngine& engine, QStringList* wrong)
+{
+  namespace t = dravik::ocrtest;
+  const Count tuned = readAll(engine, t::proseLines(t::SweepSet::Tuned), wrong);
+  const Count counted = readAll(engine, t::proseLines(t::SweepSet::Counted), nullptr);
+  const Count widely = readAll(engine, t::proseLines(t::SweepSet::Tuned, true), wrong);
+  std::printf(
+      "one-piece English UI and prose lines, light and dark, exactly as written (aim >= 95 %%): "
+      "tuned (4 proportional fonts, 12-16 px) %.1f %% (%d/%d) | counted-only (6 fonts, "
+      "11-18 px) %.1f %% (%d/%d); spaces right %d/%d | %d/%d\n"
+      "  the tuned lines in the counted-only lines' fonts and sizes: %.1f %% (%d/%d), spaces "
+      "right %d/%d\n",
+      tuned.percent(), tuned.exact, tuned.total, counted.percent(), counted.exact, counted.total,
+      tuned.spacesRight, tuned.total, counted.spacesRight, counted.total, widely.percent(),
+      widely.exact, widely.total, widely.spacesRight, widely.total);
 }

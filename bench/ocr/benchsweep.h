@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 
 namespace dravik::ocr {
 class OcrEngine;
@@ -16,3 +17,7 @@ void printLookAlikeSweep(dravik::ocr::OcrEngine& engine);
 // in DejaVu Sans Mono 14 px on a dark pane and in Liberation Mono 13 px on a light one, coloured
 // prompts included, for timing the reading of monospaced text, look-alikes and all.
 QImage monospacedScreen();
+
+// Only the single lines of UI text and prose, tuned and counted-only; the misread tuned ones are
+// added to `wrong` when given.
+void printProseLines(dravik::ocr::OcrEngine& engine, QStringList* wrong);

@@ -90,6 +90,30 @@ const QStringList& proseTexts()
   return lines;
 }
 
+// Written once and only counted: other sentences, in more fonts and at more sizes.
+const QStringList& proseCountedTexts()
+{
+  static const QStringList lines{
+      QStringLiteral("Your changes have been saved to the cloud."),
+      QStringLiteral("Delete 4 selected photos from this album?"),
+      QStringLiteral("Battery at 15% - connect your charger soon"),
+      QStringLiteral("Meeting moved to Tuesday at 10:30 AM"),
+      QStringLiteral("Please enter a valid email address."),
+      QStringLiteral("Downloading update 2 of 7 (48 MB)"),
+      QStringLiteral("Help improve the app by sending usage data"),
+      QStringLiteral("Nothing here yet. Add your first list!"),
+      QStringLiteral("Last login: yesterday from Lisbon, Portugal"),
+      QStringLiteral("The link you followed has expired."),
+      QStringLiteral("Print all pages in landscape layout"),
+      QStringLiteral("Only invited people can view this folder"),
+      QStringLiteral("Reminder: the library closes at 9 pm"),
+      QStringLiteral("Your balance is $1,250.00 as of today"),
+      QStringLiteral("Turn off Wi-Fi to save battery life"),
+      QStringLiteral("Filled in automatically from your profile"),
+  };
+  return lines;
+}
+
 struct Colours {
   QColor background;
   QColor plain;
@@ -150,21 +174,34 @@ QList<SweepLine> sweepLines(SweepSet set, const QString& family, int pixelSize, 
   return lines;
 }
 
-QList<SweepLine> proseLines()
+QList<SweepLine> proseLines(SweepSet set, bool widely)
 {
-  static const QStringList families{QStringLiteral("DejaVu Sans"),
-                                    QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("Liberation Serif"), QStringLiteral("Lato")};
-  static const int sizes[] = {12, 13, 14, 15, 16};
+  static const QStringList tunedFamilies{
+      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+      QStringLiteral("Liberation Serif"), QStringLiteral("Lato")};
+  static const QStringList countedFamilies{
+      QStringLiteral("DejaVu Sans"),     QStringLiteral("Liberation Sans"),
+      QStringLiteral("Liberation Serif"), QStringLiteral("Lato"),
+      QStringLiteral("Nimbus Sans"),     QStringLiteral("DejaVu Serif")};
+  static const QList<int> tunedSizes{12, 13, 14, 15, 16};
+  static const QList<int> countedSizes{11, 12, 13, 14, 15, 16, 17, 18};
+  const bool tuned = set == SweepSet::Tuned;
+  const bool few = tuned && !widely;
+  const QList<int>& sizes = few ? tunedSizes : countedSizes;
   QList<SweepLine> lines;
   int turn = 0;
-  for (const QString& text : proseTexts()) {
-    for (const QString& family : families) {
+  int sentence = 0;
+  for (const QString& text : tuned ? proseTexts() : proseCountedTexts()) {
+    for (const QString& family : few ? tunedFamilies : countedFamilies) {
       for (bool dark : {false, true}) {
-        lines.append({{{text, SweepRun::Plain}}, family, sizes[turn % 5], dark, true});
+        // The counted sizes turn once more per sentence, so that every font and theme is drawn
+        // at every size.
+        const int size = sizes.at((turn + (few ? 0 : sentence)) % sizes.size());
+        lines.append({{{text, SweepRun::Plain}}, family, size, dark, true});
         ++turn;
       }
     }
+    ++sentence;
   }
   return lines;
 }

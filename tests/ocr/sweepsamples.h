@@ -43,8 +43,10 @@ const QList<int>& sweepSizes();
 enum class SweepSet { Tuned, Counted };
 QList<SweepLine> sweepLines(SweepSet set, const QString& family, int pixelSize, bool dark);
 
-// Single lines of UI text and prose in proportional fonts at 12-16 px, light and dark.
-QList<SweepLine> proseLines();
+// Single lines of UI text and prose in proportional fonts, light and dark: the tuned ones in four
+// fonts at 12-16 px, those only counted in six at 11-18 px; `widely` draws the tuned ones in
+// those six fonts and sizes too.
+QList<SweepLine> proseLines(SweepSet set, bool widely = false);
 
 // The line alone on a page (or a terminal, for a prompt) with a margin around it.
 QImage renderSweepLine(const SweepLine& line);

@@ -303,6 +303,58 @@ class TstOcrLookAlikeSweep : public QObject {
     QCOMPARE(text, row.text());
   }
 
+  // Single lines of UI text and prose in proportional fonts. Misread before: strokes side by
+  // side read as fewer letters ("Al" for "All", "llustrations" and "lustrations" for
+  // "Illustrations", "Tol-free: cal"), a capital I without a dot read as an i or as an l
+  // ("illustrations", "lllustrations"), a zero as tall as the digits beside it read as a small o
+  // ("1o", "1o0"). The last rows were read right and stay so: a small i or an l beside dotted
+  // and doubled strokes, a recogniser's places a few pixels off the ink ("StIll", "fillled",
+  // "Llly" in drafts of the mend).
+  void proseLinesComeBackAsWritten_data()
+  {
+    QTest::addColumn<SweepLine>("line");
+    struct Case {
+      const char* family;
+      int px;
+      bool dark;
+      const char* text;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans", 14, false, "Illustrations will be placed in the Library folder."},
+        {"DejaVu Sans", 15, true, "Illustrations will be placed in the Library folder."},
+        {"DejaVu Sans", 16, true, "Illustrations will be placed in the Library folder."},
+        {"Liberation Sans", 16, false, "Illustrations will be placed in the Library folder."},
+        {"Lato", 15, false, "Illustrations will be placed in the Library folder."},
+        {"Lato", 16, true, "Illustrations will be placed in the Library folder."},
+        {"Nimbus Sans", 15, false, "Illustrations will be placed in the Library folder."},
+        {"DejaVu Sans", 12, false, "All 10 items are selected"},
+        {"Liberation Sans", 14, false, "All 10 items are selected"},
+        {"Liberation Sans", 15, true, "All 10 items are selected"},
+        {"Nimbus Sans", 14, true, "Upload 100 photos at once"},
+        {"Liberation Sans", 12, true, "Toll-free: call 1-800-555-0100"},
+        {"Nimbus Sans", 11, false, "Still filling in the billing details"},
+        {"Liberation Sans", 17, false, "Null values will be filled with zeros"},
+        {"DejaVu Sans", 15, false, "Last updated 11 minutes ago by Lily Wilson"},
+    };
+    for (const Case& c : cases) {
+      const SweepLine line{{{QString::fromUtf8(c.text), dravik::ocrtest::SweepRun::Plain}},
+                           QString::fromUtf8(c.family),
+                           c.px,
+                           c.dark,
+                           true};
+      QTest::addRow("%s", qPrintable(line.describe())) << line;
+    }
+  }
+
+  void proseLinesComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(SweepLine, line);
+    if (!QFontDatabase::hasFamily(line.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QCOMPARE(read(line), line.text());
+  }
+
   // The tuned lines of the sweep in every monospaced font, at one size on a light theme and
   // another on a dark one, the sizes turning from font to font so that together they cover every
   // size 11-16 px on both (the whole sweep is bench_ocr's --look-alike-sweep). Each line comes

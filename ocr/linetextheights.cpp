@@ -1,0 +1,361 @@
+// Look-alikes of a line whose glyphs stand on no grid, told by their ink against the line's own
+// heights: a stroke the recogniser read nothing on beside like strokes it read as one letter is
+// one more of that letter, a stroke read as an i without the i's dot is an l or a capital I by
+// where its top stands, and a round glyph is a small o or an O or zero by whether its top stands
+// at the small letters' height or at the capitals' and digits'.
+#include "ocr/linetext.h"
+
+#include "ocr/linetextsteps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace dravik::ocr {
+
+using namespace linesteps;
+
+namespace {
+
+// Where a row is one of a stroke's and where it is the stroke's anti-aliased end: a share of the
+// stroke's typical row of ink below which the row is only partly covered.
+constexpr double kFullRow = 1.0;
+// A stroke whose every row holds at least this share of its typical row is drawn in one piece.
+constexpr double kSolidStroke = 0.7;
+// A top a third of a pixel or more off the line's heights is another height: fonts draw an l's
+// ascender above the capitals' height by a twentieth of the em or more (a pixel at 15 px), and
+// hinting may round either to the same row, where only the top row's coverage tells.
+constexpr double kHeightsApart = 0.35;
+
+// A run of columns with ink, bounded by empty columns on either side.
+struct InkRun {
+  int first = 0;
+  int end = 0;  // exclusive
+  int top = 0;
+  int bottom = 0;
+  bool broken = false;  // a row without ink between its top and bottom (an i's dot)
+  double faintest = 0;  // the faintest row between its top and bottom, as a share of its typical
+  double topExact = 0;  // its top with the top row's coverage taken as a part of a pixel
+  int width() const { return end - first; }
+  double centre() const { return (first + end - 1) / 2.0; }
+};
+
+QList<InkRun> inkRuns(const LineInk& ink)
+{
+  QList<InkRun> runs;
+  const int w = int(ink.columns.size());
+  // Only where the ink is known pixel by pixel (not only column by column).
+  if (w == 0 || ink.pixels.empty() || ink.pixels.size() % size_t(w) != 0 ||
+      ink.contrast.size() != ink.pixels.size() || ink.top.size() != size_t(w) ||
+      ink.bottom.size() != size_t(w))
+    return runs;
+  const int h = int(ink.pixels.size()) / w;
+  for (int x = 0; x < w;) {
+    if (!ink.columns[size_t(x)]) {
+      ++x;
+      continue;
+    }
+    InkRun r;
+    r.first = x;
+    r.top = h;
+    r.bottom = -1;
+    while (x < w && ink.columns[size_t(x)]) {
+      r.top = std::min(r.top, int(ink.top[size_t(x)]));
+      r.bottom = std::max(r.bottom, int(ink.bottom[size_t(x)]));
+      ++x;
+    }
+    r.end = x;
+    if (r.bottom < r.top) continue;
+    QList<int> sums;
+    for (int y = r.top; y <= r.bottom; ++y) {
+      bool inked = false;
+      int sum = 0;
+      for (int c = r.first; c < r.end; ++c) {
+        const size_t at = size_t(y) * size_t(w) + size_t(c);
+        inked = inked || ink.pixels[at] != 0;
+        sum += ink.contrast[at];
+      }
+      r.broken = r.broken || !inked;
+      sums.append(sum);
+    }
+    QList<int> sorted = sums;
+    std::sort(sorted.begin(), sorted.end());
+    const double typical = std::max(1, sorted.at(sorted.size() / 2));
+    // The row above the top may hold the stroke's faint end, below the ink's threshold.
+    const int above = r.top > 0 ? [&] {
+      int sum = 0;
+      for (int c = r.first; c < r.end; ++c)
+        sum += ink.contrast[size_t(r.top - 1) * size_t(w) + size_t(c)];
+      return sum;
+    }()
+                                : 0;
+    r.faintest = kFullRow;
+    for (qsizetype y = 1; y + 1 < sums.size(); ++y)
+      r.faintest = std::min(r.faintest, sums.at(y) / typical);
+    const double coverTop = std::min(kFullRow, sums.front() / typical);
+    const double coverAbove = std::min(kFullRow, above / typical);
+    r.topExact = r.top + (1.0 - coverTop) - coverAbove;
+    runs.append(r);
+  }
+  return runs;
+}
+
+bool isOneOf(const QString& c, const char* set)
+{
+  return c.size() == 1 && c.at(0).unicode() < 0x80 &&
+         QByteArrayView(set).contains(char(c.at(0).unicode()));
+}
+
+// Small letters that stand at the small letters' height, neither rising above nor falling below.
+bool isShortLetter(const QString& c)
+{
+  return isOneOf(c, "acemnorsuvwxz");
+}
+
+// Capitals whose top is flat (no overshoot of a round one) and digits.
+bool isFlatTall(const QString& c)
+{
+  return isOneOf(c, "BDEFHIKLMNPRTUVWXYZ12345789");
+}
+
+bool isTall(const QString& c)
+{
+  return c.size() == 1 && c.at(0).unicode() < 0x80 &&
+         (c.at(0).isUpper() || (c.at(0) >= QLatin1Char('0') && c.at(0) <= QLatin1Char('9')));
+}
+
+std::optional<double> median(QList<double> values)
+{
+  if (values.isEmpty()) return std::nullopt;
+  std::sort(values.begin(), values.end());
+  return values.at(values.size() / 2);
+}
+
+// The run of ink each character was read on: the characters in their order laid on the runs in
+// theirs, each as near to where it was seen as can be, a run left without a character or a
+// narrow one given a second costing as much as a character seen a quarter of the line's height
+// off (unless the run is as wide as two letters). The recogniser places a letter up to a few pixels off its ink, but never out of turn, and
+// every run of ink holds a glyph.
+QList<int> alignToRuns(const QList<InkRun>& runs, const QList<PlacedChar>& marks, int height)
+{
+  const int m = int(marks.size());
+  const int n = int(runs.size());
+  if (m == 0 || n == 0) return QList<int>(m, -1);
+  const double unread = 0.25 * height;
+  // The recogniser may see a whole line a pixel or two to one side of its ink: the characters
+  // are laid on the runs after taking away the median of how far each was seen from the run
+  // nearest to it.
+  QList<double> offsets;
+  for (const PlacedChar& c : marks) {
+    double nearest = 0;
+    for (int r = 0; r < n; ++r) {
+      const double d = c.x - runs.at(r).centre();
+      if (r == 0 || std::abs(d) < std::abs(nearest)) nearest = d;
+    }
+    offsets.append(nearest);
+  }
+  const double shift = median(offsets).value_or(0.0);
+  auto off = [&](int k, int r) {
+    const double x = marks.at(k).x - shift;
+    return std::max({0.0, runs.at(r).first - x, x - (runs.at(r).end - 1)});
+  };
+  // Two letters side by side are as wide as the line is high, or wider.
+  auto shared = [&](int r) { return runs.at(r).width() < height ? unread : 0.0; };
+  std::vector<double> cost(size_t(m) * size_t(n));
+  std::vector<int> from(size_t(m) * size_t(n), -1);
+  auto at = [n](int k, int r) { return size_t(k) * size_t(n) + size_t(r); };
+  for (int r = 0; r < n; ++r) cost[at(0, r)] = off(0, r) + unread * r;
+  for (int k = 1; k < m; ++k) {
+    // The least cost of the previous character on an earlier run, less the runs skipped after it.
+    double best = 0;
+    int bestRun = -1;
+    for (int r = 0; r < n; ++r) {
+      double c = cost[at(k - 1, r)] + shared(r);
+      int f = r;
+      if (bestRun >= 0 && best + unread * (r - 1) < c) {
+        c = best + unread * (r - 1);
+        f = bestRun;
+      }
+      cost[at(k, r)] = c + off(k, r);
+      from[at(k, r)] = f;
+      const double here = cost[at(k - 1, r)] - unread * r;
+      if (bestRun < 0 || here < best) {
+        best = here;
+        bestRun = r;
+      }
+    }
+  }
+  int last = 0;
+  for (int r = 1; r < n; ++r) {
+    if (cost[at(m - 1, r)] + unread * (n - 1 - r) < cost[at(m - 1, last)] + unread * (n - 1 - last))
+      last = r;
+  }
+  QList<int> run(m, -1);
+  for (int k = m - 1; k >= 0; --k) {
+    run[k] = last;
+    if (k > 0) last = from[at(k, last)];
+  }
+  return run;
+}
+
+}  // namespace
+
+namespace linesteps {
+
+void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, const LineInk& ink)
+{
+  const QList<InkRun> runs = inkRuns(ink);
+  if (runs.isEmpty() || marks->isEmpty() || ink.height <= 0) return;
+  // A stroke: a narrow run without a break, as tall as most of the line.
+  const int stemWidth = std::max(2, int(std::lround(0.15 * ink.height)));
+  auto isStem = [&](const InkRun& r) {
+    return r.width() <= stemWidth && !r.broken && r.bottom - r.top + 1 >= 0.6 * ink.height;
+  };
+  auto stroke = [&](int k) { return isOneOf(marks->at(k).text, "lI|"); };
+
+  // Strokes side by side, of one height and as close as letters stand, read as fewer letters
+  // of strokes alone, all one letter: the recogniser gives one letter for a repeat it saw
+  // without a pause between ("Al" for "All"). Each stroke is one letter. The letters counted
+  // are those laid on the strokes or on the runs either side, as the recogniser places a letter
+  // up to a few pixels off its ink.
+  {
+    const QList<int> on = alignToRuns(runs, *marks, ink.height);
+    const double letterGap = std::max(2.0, 0.3 * ink.height);
+    QList<std::pair<int, int>> added;  // where a letter is added, and how many
+    for (int i = 0; i < runs.size();) {
+      if (!isStem(runs.at(i))) {
+        ++i;
+        continue;
+      }
+      int j = i + 1;
+      while (j < runs.size() && isStem(runs.at(j)) &&
+             runs.at(j).first - runs.at(j - 1).end <= letterGap &&
+             std::abs(runs.at(j).top - runs.at(i).top) <= 1 &&
+             std::abs(runs.at(j).bottom - runs.at(i).bottom) <= 1)
+        ++j;
+      QList<int> read;
+      bool other = false;
+      for (int k = 0; k < marks->size(); ++k) {
+        if (on.at(k) >= i - 1 && on.at(k) <= j && stroke(k))
+          read.append(k);
+        else if (on.at(k) >= i && on.at(k) < j)
+          other = true;
+      }
+      const bool oneLetter =
+          !read.isEmpty() && read.back() - read.front() + 1 == read.size() &&
+          std::all_of(read.begin(), read.end(),
+                      [&](int k) { return marks->at(k).text == marks->at(read.front()).text; });
+      if (!other && oneLetter && read.size() < j - i)
+        added.append({read.back(), int(j - i - read.size())});
+      i = j;
+    }
+    for (qsizetype a = added.size() - 1; a >= 0; --a) {
+      const auto [k, more] = added.at(a);
+      for (int m = 0; m < more; ++m) {
+        marks->insert(k + 1, marks->at(k));
+        // A space read after the letters stays after the last.
+        spaceAfter->insert(k + 1, spaceAfter->at(k));
+        (*spaceAfter)[k] = false;
+      }
+    }
+  }
+
+  const QList<int> on = alignToRuns(runs, *marks, ink.height);
+  QList<int> count(runs.size(), 0);
+  for (int r : on) ++count[r];
+  auto alone = [&](int k) { return count.at(on.at(k)) == 1; };
+  // The line's heights from its own letters: the capitals' top and the top of the strokes read as
+  // l (an ascender).
+  QList<double> flatTops;
+  QList<double> ascenderTops;
+  for (int k = 0; k < marks->size(); ++k) {
+    if (!alone(k)) continue;
+    const InkRun& r = runs.at(on.at(k));
+    const QString& c = marks->at(k).text;
+    if (isFlatTall(c) && c != QLatin1String("1") && c != QLatin1String("I"))
+      flatTops.append(r.topExact);
+    if (c == QLatin1String("l") && isStem(r)) ascenderTops.append(r.topExact);
+  }
+
+  for (int k = 0; k < marks->size(); ++k) {
+    if (!alone(k)) continue;
+    const InkRun& r = runs.at(on.at(k));
+    QString& c = (*marks)[k].text;
+    // A stroke without the i's dot read as an i: an l where its top stands at the ascenders'
+    // height, a capital I where it stands at the capitals' (below the ascenders). A dot drawn
+    // into its stem at a small size leaves a fainter row, and stays an i.
+    // Where a dotted run beside it holds no i, the recogniser saw the i there, a little off.
+    bool dottedBeside = false;
+    for (int d = -2; d <= 2; ++d) {
+      const int o = on.at(k) + d;
+      if (d == 0 || o < 0 || o >= runs.size() || !runs.at(o).broken) continue;
+      bool dotRead = false;
+      for (int j = 0; j < marks->size(); ++j)
+        dotRead = dotRead || (on.at(j) == o && isOneOf(marks->at(j).text, "ij!?;:"));
+      dottedBeside = dottedBeside || !dotRead;
+    }
+    if (c == QLatin1String("i") && isStem(r) && r.faintest >= kSolidStroke && !dottedBeside) {
+      const std::optional<double> ascender = median(ascenderTops);
+      const std::optional<double> capital = median(flatTops);
+      bool capitalI = false;
+      if (ascender && capital && *capital - *ascender >= kHeightsApart)
+        capitalI = std::abs(r.topExact - *capital) < std::abs(r.topExact - *ascender);
+      else if (ascender)
+        capitalI = r.topExact - *ascender >= kHeightsApart;
+      else if (capital)
+        capitalI = std::abs(r.topExact - *capital) < kHeightsApart;
+      c = capitalI ? QStringLiteral("I") : QStringLiteral("l");
+      continue;
+    }
+    // A round glyph: small where its top stands at the small letters' height, else a capital
+    // or a digit (the digit beside digits).
+    if (isOneOf(c, "oO0")) {
+      QList<double> shortOthers;
+      QList<double> tallOthers;
+      for (int j = 0; j < marks->size(); ++j) {
+        if (j == k || !alone(j)) continue;
+        const QString& o = marks->at(j).text;
+        if (isShortLetter(o)) shortOthers.append(runs.at(on.at(j)).top);
+        if (isTall(o)) tallOthers.append(runs.at(on.at(j)).top);
+      }
+      const std::optional<double> small = median(shortOthers);
+      const std::optional<double> tall = median(tallOthers);
+      if (!small || !tall || *small - *tall < 2) continue;
+      // A round letter overshoots the small letters' height: only a top in the upper or the
+      // lower third between the two heights tells.
+      const double third = (*small - *tall) / 3.0;
+      const bool isSmall = r.top >= *small - third;
+      const bool isLarge = r.top <= *tall + third;
+      if (!isSmall && !isLarge) continue;
+      const bool digitBeside =
+          (k > 0 && isOneOf(marks->at(k - 1).text, "0123456789")) ||
+          (k + 1 < marks->size() && isOneOf(marks->at(k + 1).text, "0123456789"));
+      if (isSmall)
+        c = QStringLiteral("o");
+      else if (c == QLatin1String("o"))
+        c = digitBeside ? QStringLiteral("0") : QStringLiteral("O");
+    }
+  }
+}
+
+void stemsOpeningWords(QString* text)
+{
+  // No English word opens with three l's: three strokes opening a word before a small letter
+  // are a capital I and two l's ("Illustrations" read "lllustrations"), where their ink was alike.
+  const qsizetype n = text->size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (i > 0 && text->at(i - 1).isLetterOrNumber()) continue;
+    qsizetype end = i;
+    while (end < n && (text->at(end) == QLatin1Char('l') || text->at(end) == QLatin1Char('I')))
+      ++end;
+    if (end - i >= 3 && end < n && text->at(end).isLower() && text->at(end).unicode() < 0x80) {
+      (*text)[i] = QLatin1Char('I');
+      for (qsizetype k = i + 1; k < end; ++k) (*text)[k] = QLatin1Char('l');
+    }
+    i = std::max(i, end);
+  }
+}
+
+}  // namespace linesteps
+
+}  // namespace dravik::ocr
