@@ -134,8 +134,8 @@ std::optional<double> median(QList<double> values)
 // The run of ink each character was read on: the characters in their order laid on the runs in
 // theirs, each as near to where it was seen as can be, a run left without a character or a
 // narrow one given a second costing as much as a character seen a quarter of the line's height
-// off (unless the run is as wide as two letters). The recogniser places a letter up to a few pixels off its ink, but never out of turn, and
-// every run of ink holds a glyph.
+// off (unless the run is as wide as two letters). The recogniser places a letter up to a few
+// pixels off its ink, but never out of turn, and every run of ink holds a glyph.
 QList<int> alignToRuns(const QList<InkRun>& runs, const QList<PlacedChar>& marks, int height)
 {
   const int m = int(marks.size());
@@ -187,7 +187,8 @@ QList<int> alignToRuns(const QList<InkRun>& runs, const QList<PlacedChar>& marks
   }
   int last = 0;
   for (int r = 1; r < n; ++r) {
-    if (cost[at(m - 1, r)] + unread * (n - 1 - r) < cost[at(m - 1, last)] + unread * (n - 1 - last))
+    if (cost[at(m - 1, r)] + unread * (n - 1 - r) <
+        cost[at(m - 1, last)] + unread * (n - 1 - last))
       last = r;
   }
   QList<int> run(m, -1);
@@ -241,10 +242,10 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
         else if (on.at(k) >= i && on.at(k) < j)
           other = true;
       }
-      const bool oneLetter =
-          !read.isEmpty() && read.back() - read.front() + 1 == read.size() &&
-          std::all_of(read.begin(), read.end(),
-                      [&](int k) { return marks->at(k).text == marks->at(read.front()).text; });
+      const bool oneLetter = !read.isEmpty() && read.back() - read.front() + 1 == read.size() &&
+                             std::all_of(read.begin(), read.end(), [&](int k) {
+                               return marks->at(k).text == marks->at(read.front()).text;
+                             });
       if (!other && oneLetter && read.size() < j - i)
         added.append({read.back(), int(j - i - read.size())});
       i = j;

@@ -206,8 +206,7 @@ bool dollarBeforeNumber(const QList<PlacedChar>& marks, int k, const LineInk& in
 
 namespace linesteps {
 
-QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
-                             const LineInk& ink)
+QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter, const LineInk& ink)
 {
   proportionalGlyphsByInk(&marks, &spaceAfter, ink);
   for (int k = 0; k < marks.size(); ++k) {

@@ -71,8 +71,7 @@ int fringedInkGap(const LineInk& ink, double from, double to);
 // spaces (`spaceAfter` tells where one was read after a character): one space wherever two
 // characters that are not both CJK stand further apart than the line's word-gap threshold, and
 // its words as written.
-QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
-                             const LineInk& ink);
+QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter, const LineInk& ink);
 
 // Look-alikes of a line whose glyphs stand on no grid (linetextheights.cpp).
 
@@ -82,7 +81,8 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
 // I by where its top stands, and a round glyph is a small o, or an O or a zero (beside digits),
 // by whether its top stands at the small letters' height or at the capitals' and digits'.
 // `spaceAfter` follows `marks` where letters are added.
-void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, const LineInk& ink);
+void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter,
+                             const LineInk& ink);
 
 // Three strokes read as l or I opening a word before a small letter are "Ill": no English word
 // opens with three l's.

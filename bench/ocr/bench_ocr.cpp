@@ -783,7 +783,8 @@ int main(int argc, char** argv)
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;
     QStringList wrong;
-    printProseLines(engine, qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD") ? &wrong : nullptr);
+    printProseLines(engine,
+                    qEnvironmentVariableIsSet("BENCH_OCR_SHOW_MISREAD") ? &wrong : nullptr);
     for (const QString& line : std::as_const(wrong)) std::printf("%s\n", qPrintable(line));
     return 0;
   }

@@ -114,8 +114,9 @@ QByteArray digestLine(quint32 seed, const char* wheel, const QImage& image, cons
   const qsizetype rowBytes = qsizetype(image.width()) * image.depth() / 8;
   for (int y = 0; y < image.height(); ++y)
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes));
-  return QStringLiteral("seed %1 wheel %2: %3x%4 format %5 md5 %6 incomplete %7 lost %8 extra %9 "
-                        "off %10 left out %11 outcome %12\n")
+  return QStringLiteral(
+             "seed %1 wheel %2: %3x%4 format %5 md5 %6 incomplete %7 lost %8 extra %9 "
+             "off %10 left out %11 outcome %12\n")
       .arg(seed)
       .arg(QLatin1String(wheel))
       .arg(image.width())

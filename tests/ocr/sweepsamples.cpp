@@ -180,9 +180,9 @@ QList<SweepLine> proseLines(SweepSet set, bool widely)
       QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
       QStringLiteral("Liberation Serif"), QStringLiteral("Lato")};
   static const QStringList countedFamilies{
-      QStringLiteral("DejaVu Sans"),     QStringLiteral("Liberation Sans"),
+      QStringLiteral("DejaVu Sans"),      QStringLiteral("Liberation Sans"),
       QStringLiteral("Liberation Serif"), QStringLiteral("Lato"),
-      QStringLiteral("Nimbus Sans"),     QStringLiteral("DejaVu Serif")};
+      QStringLiteral("Nimbus Sans"),      QStringLiteral("DejaVu Serif")};
   static const QList<int> tunedSizes{12, 13, 14, 15, 16};
   static const QList<int> countedSizes{11, 12, 13, 14, 15, 16, 17, 18};
   const bool tuned = set == SweepSet::Tuned;
