@@ -17,6 +17,14 @@ Q_DECLARE_METATYPE(dravik::ocrtest::TextSample)
 
 // Look-alikes ("l", "L", "1", "I", "|", "0", "O") in monospaced fonts at sizes a pixel away from
 // one another: each is told by its own glyph against the line's heights, at every size.
+// A line of a table of cases: the font, its pixel size, the theme and the text.
+struct LineCase {
+  const char* family;
+  int px;
+  bool dark;
+  const char* text;
+};
+
 class TstOcrLookAlikeSweep : public QObject {
   Q_OBJECT
 
@@ -50,13 +58,7 @@ class TstOcrLookAlikeSweep : public QObject {
   void lookAlikesComeBackAsWritten_data()
   {
     QTest::addColumn<SweepLine>("line");
-    struct Case {
-      const char* family;
-      int px;
-      bool dark;
-      const char* text;
-    };
-    const Case cases[] = {
+    const LineCase cases[] = {
         {"DejaVu Sans Mono", 11, false, "ssh deploy@db01.internal -p 2201"},
         {"DejaVu Sans Mono", 11, false, "version = \"2.1.0\"  # since 2024-10-01"},
         {"DejaVu Sans Mono", 11, false, "let url = `/v1/items/${itemId}?limit=${limit}`;"},
@@ -85,7 +87,7 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Liberation Mono", 11, false, "grep -l 'ERROR' logs/*.log | wc -l"},
         {"Noto Sans Mono CJK SC", 12, false, "grep -l 'ERROR' logs/*.log | wc -l"},
     };
-    for (const Case& c : cases) {
+    for (const LineCase& c : cases) {
       const QString family = QString::fromUtf8(c.family);
       bool found = false;
       for (const SweepLine& line :
@@ -313,13 +315,7 @@ class TstOcrLookAlikeSweep : public QObject {
   void proseLinesComeBackAsWritten_data()
   {
     QTest::addColumn<SweepLine>("line");
-    struct Case {
-      const char* family;
-      int px;
-      bool dark;
-      const char* text;
-    };
-    const Case cases[] = {
+    const LineCase cases[] = {
         {"DejaVu Sans", 14, false, "Illustrations will be placed in the Library folder."},
         {"DejaVu Sans", 15, true, "Illustrations will be placed in the Library folder."},
         {"DejaVu Sans", 16, true, "Illustrations will be placed in the Library folder."},
@@ -336,7 +332,7 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Liberation Sans", 17, false, "Null values will be filled with zeros"},
         {"DejaVu Sans", 15, false, "Last updated 11 minutes ago by Lily Wilson"},
     };
-    for (const Case& c : cases) {
+    for (const LineCase& c : cases) {
       const SweepLine line{{{QString::fromUtf8(c.text), dravik::ocrtest::SweepRun::Plain}},
                            QString::fromUtf8(c.family),
                            c.px,
