@@ -158,6 +158,9 @@ struct LongCaptureStitcher::State {
   // Rows of the page one notch of the wheel moved it by, as the last step placed on content
   // measured; 0 while none did.
   double rowsPerNotch = 0.0;
+  // Notches turned since the last frame placed: frames refused or held between keep theirs for
+  // the next one placed, which shows the view where all of them took it.
+  int notchesSincePlaced = 0;
   // Frames placed by the motion alone since the matcher was kept as it stood before the first
   // of them, with what the stitcher held then. See followMotionChain().
   struct MotionChain {

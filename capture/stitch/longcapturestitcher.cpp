@@ -235,6 +235,8 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     s.stitchMatcher.search.lastFineStep = rows;
     s.stitchMatcher.search.hasStep = true;
   } else if (sameView) {
+    // The view lags the wheel at times: notches turned before it moved are the next frame's.
+    s.notchesSincePlaced += notches;
     FrameLogEntry entry;
     entry.frameMatched = s.lastMatched;
     entry.offset = s.placements.lastPlacedOffset;
@@ -286,9 +288,12 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     const int paceBefore = steadyStep();
     const bool thumbTold = s.stitchMatcher.toldStepLo != INT_MIN;
     FrameMatch match;
-    s.stitchMatcher.evidence.wheel = WheelHint{wheel.known, notches, s.rowsPerNotch};
+    s.notchesSincePlaced += notches;
+    s.stitchMatcher.evidence.wheel = WheelHint{wheel.known, s.notchesSincePlaced, s.rowsPerNotch};
     s.stitchMatcher.matchFrame(match, rgba.constBits());
     s.stitchMatcher.evidence.wheel = WheelHint();
+    const int notchesForStep = s.notchesSincePlaced;
+    if (match.status >= 0 && !match.held) s.notchesSincePlaced = 0;
     if (match.stepBelied)
       qCInfo(lcStitch).noquote()
           << QStringLiteral(
@@ -322,14 +327,17 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     // nothing placed again since.
     const bool learn =
         match.status >= 0 && !match.held && match.heldRuns.empty() && match.trimmedRows == 0 &&
-        !chainBefore && !s.chain.base && s.gapsMarked == gapsBefore && !s.frameEntries.isEmpty() &&
+        !s.chain.base && s.gapsMarked == gapsBefore && !s.frameEntries.isEmpty() &&
         s.frameEntries.last().frameMatched && s.frameEntries.last().offset == match.offset &&
         s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore);
     // A bar confirmed with this frame is read on it now.
     if (s.thumb.x >= 0)
       followThumb(thumbBefore ? thumbNow : s.thumb.readOn(rgba), learn,
                   match.offset - offsetBefore);
-    if (learn) learnNotch(wheel, match.offset - offsetBefore);
+    // The step measured runs from the last frame placed: every notch turned since moved it.
+    if (learn)
+      learnNotch({wheel.known, std::max(notchesForStep, 0), std::max(-notchesForStep, 0)},
+                 match.offset - offsetBefore);
   } catch (const std::bad_alloc&) {
     setProblem(Problem::OutOfMemory);
   }

@@ -229,6 +229,18 @@ PlacementEvidence::Verdict PlacementEvidence::weigh(const FrameSignature& frame,
     return singledOut(candidates, expected);
   };
 
+  // Notches that measure a step past the whole view say the frames share no rows: ink that fits
+  // far nearer is the page's rows met again (a banner, a table's rows, a card's frame), and
+  // nothing singles out where the frame lies.
+  if (notchesMeasure && std::abs(expected - predicted) >= frame.rows &&
+      std::abs(placed - expected) > frame.rows / 2) {
+    verdict.outcome = Outcome::Open;
+    qCDebug(lcStitch) << "long capture: the ink puts the frame a step of" << placed - predicted
+                      << "rows on, and the notches measure one of" << expected - predicted
+                      << "rows, past the view";
+    return verdict;
+  }
+
   if (placedFits) {
     if (rivals.empty()) {
       if (atPlaced.evidence > 0) return verdict;

@@ -26,8 +26,9 @@
 //   far from the pace;
 // - where the ink leaves more than one placement open and the motion singles none out, or
 //   refutes the placement with no inked row agreeing and nothing in its place, or where nothing
-//   in the overlap carries ink and the wheel's notches measure another step, the placement is a
-//   guess: the frame is placed by the best motion evidence and the capture says it may be
+//   in the overlap carries ink and the wheel's notches measure another step, or where the
+//   notches measure a step past the whole view and the ink puts the frame far nearer (rows of
+//   the page met again: frames that share no rows cannot be joined), the placement is a guess: the frame is placed by the best motion evidence and the capture says it may be
 //   incomplete there. The wheel is never evidence against ink.
 
 #include "capture/stitch/framesignature.h"
