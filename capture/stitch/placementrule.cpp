@@ -696,9 +696,9 @@ void LongCaptureStitcher::checkGuessedPlacement(const FrameMatch& match)
     s.placements.placedByGuess = true;
     qCInfo(lcStitch).noquote()
         << QStringLiteral(
-               "long capture: frame %1 was placed away from where the uneven "
-               "steps before it point, on rows that fit there no better than a "
-               "row or so off (rows that repeat): its rows may be off")
+               "long capture: frame %1 was placed where its ink does not settle it "
+               "(rows that repeat, ink at odds with it, or a step the wheel's notches "
+               "belie): its rows may be off")
                .arg(s.frameEntries.size());
   }
 }

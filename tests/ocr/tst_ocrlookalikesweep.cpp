@@ -33,6 +33,18 @@ class TstOcrLookAlikeSweep : public QObject {
 
   QString read(const SweepLine& line) { return read(dravik::ocrtest::renderSweepLine(line)); }
 
+  // The row's image, drawn in its font, reads back as its text.
+  void readsTheRowsImage()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(QImage, image);
+    if (!QFontDatabase::hasFamily(family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QCOMPARE(read(image), text);
+  }
+
   QString read(const QImage& image)
   {
     QString error;
@@ -164,16 +176,7 @@ class TstOcrLookAlikeSweep : public QObject {
     }
   }
 
-  void lookAlikesReadRightStayRight()
-  {
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
-    QFETCH(QString, family);
-    QFETCH(QString, text);
-    QFETCH(QImage, image);
-    if (!QFontDatabase::hasFamily(family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QCOMPARE(read(image), text);
-  }
+  void lookAlikesReadRightStayRight() { readsTheRowsImage(); }
 
   // Marks of code the recogniser misses or takes for another, and lines whose grid it hid: an
   // underscore whose low bar is faint under the box (DejaVu Sans Mono at 11 px) or joins the
@@ -239,16 +242,7 @@ class TstOcrLookAlikeSweep : public QObject {
     }
   }
 
-  void marksAndGridsComeBackAsWritten()
-  {
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
-    QFETCH(QString, family);
-    QFETCH(QString, text);
-    QFETCH(QImage, image);
-    if (!QFontDatabase::hasFamily(family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QCOMPARE(read(image), text);
-  }
+  void marksAndGridsComeBackAsWritten() { readsTheRowsImage(); }
 
   // A glyph the recogniser passed over ("%" between ":" and "M") keeps inside its cell like any
   // other; the line stood on no grid for it, and its backticks came back as carets or were lost.
