@@ -281,7 +281,6 @@ OffsetEstimate OffsetSearch::placeWithinSteps(const FrameSignature& frame,
   return estimate;
 }
 
-
 void OffsetSearch::noteBelievedStep(int step)
 {
   steadySteps = hasStep && std::abs(step - lastStep) <= 1 ? steadySteps + 1 : 0;

@@ -225,11 +225,11 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     search.setMotion(motionBefore);
     out.stepBelied = true;
     out.beliedOffset = estimate.offset;
-    const double expected = notchesMeasure ? wheel.notches * wheel.rowsPerNotch
+    const double expected = notchesMeasure         ? wheel.notches * wheel.rowsPerNotch
                             : motionBefore.hasStep ? double(motionBefore.lastStep)
                                                    : 0.5 * (double(toldStepLo) + toldStepHi);
-    estimate = search.placeWithinSteps(signature, canvas, predictedOffset, toldStepLo,
-                                       toldStepHi, expected);
+    estimate = search.placeWithinSteps(signature, canvas, predictedOffset, toldStepLo, toldStepHi,
+                                       expected);
     placedWithinTold = estimate.found;
   }
   if (wasHolding && !heldPlaced) out.dropped.push_back(heldFrame);
