@@ -9,9 +9,10 @@
 // 2. The only candidate with evidence holds, however far from the pace: rows with ink that fit
 //    there, and no rival near it that fits as well. A distance from the pace is no evidence
 //    against the one placement the ink allows.
-// 3. The pace (the steps believed so far) and the wheel choose only among the candidates the ink
-//    leaves open, and never one it refutes: an overlap without ink is placed where the motion
-//    puts it, and a far step over rows that repeat stands only on a distinct fit.
+// 3. The pace (the steps believed so far), the wheel and a scroll bar's thumb choose only among
+//    the candidates the ink leaves open, and never one it refutes: an overlap without ink is
+//    placed where the motion puts it, a far step over rows that repeat stands only on a distinct
+//    fit, and where the thumb tells the step, the candidates are those among the steps it allows.
 // 4. Where the ink leaves several open and the motion does not single one out, the frame is
 //    placed by the best motion evidence and the capture is said to be possibly incomplete there.
 // 5. A frame that shares no rows with the image cannot be joined: the page goes on below a marked
@@ -20,13 +21,13 @@
 // Below, in that order: the ink's candidates (inkFits, inkPlacement); the one with evidence
 // (fitsDistinctly, farStepStands, stepBelievable, and the held frame a later one confirms:
 // heldConfirmable, placeHeld); the pace (the search's paceSteady, the stitcher's steadyStep, the
-// pace by fractions of a row, stepPlausible, agreesWithMotion, the reading between rows); the
-// rule applied to a frame (placeByMotion where no textured band placed it, settlePlacement where
-// one did); and the marks of a guess (checkGuessedPlacement, checkFarStepOnContent,
-// checkPlacementAfterRefused). Elsewhere still: the wheel's notches over a blank view
-// (LongCaptureStitcher::addFrame), the steps a scroll bar's thumb tells (StitchMatcher::matchFrame
-// and longcapturebars.cpp), and frames the motion alone placed over blank rows, placed again or
-// stacked below a gap (longcapturemotion.cpp).
+// pace by fractions of a row, stepPlausible, agreesWithMotion, the reading between rows, and the
+// steps the thumb allows: placeWithinSteps); the rule applied to a frame (placeByMotion where no
+// textured band placed it, settlePlacement where one did); and the marks of a guess
+// (checkGuessedPlacement, checkFarStepOnContent, checkPlacementAfterRefused). Elsewhere still: the
+// wheel's notches over a blank view (LongCaptureStitcher::addFrame), how the thumb's steps are read
+// (longcapturebars.cpp) and where they are applied (StitchMatcher::matchFrame), and frames the
+// motion alone placed over blank rows, placed again or stacked below a gap (longcapturemotion.cpp).
 
 #include "capture/stitch/offsetsearch.h"
 
