@@ -25,9 +25,10 @@
 // steps the thumb allows: placeWithinSteps); the rule applied to a frame (placeByMotion where no
 // textured band placed it, settlePlacement where one did); and the marks of a guess
 // (checkGuessedPlacement, checkFarStepOnContent, checkPlacementAfterRefused). Elsewhere still: the
-// wheel's notches over a blank view (LongCaptureStitcher::addFrame), how the thumb's steps are read
-// (longcapturebars.cpp) and where they are applied (StitchMatcher::matchFrame), and frames the
-// motion alone placed over blank rows, placed again or stacked below a gap (longcapturemotion.cpp).
+// wheel's notches over a blank view (LongCaptureStitcher::addFrame), how the thumb's steps are
+// read (longcapturebars.cpp) and where they are applied (StitchMatcher::matchFrame), and frames
+// the motion alone placed over blank rows, placed again or stacked below a gap
+// (longcapturemotion.cpp).
 
 #include "capture/stitch/offsetsearch.h"
 
