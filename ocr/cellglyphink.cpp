@@ -1,6 +1,5 @@
 // The ink of one cell of a monospaced line's grid, its glyph's strokes taken at the glyph's own
-// contrast and without a neighbour's stroke reaching into it; and how alike two cells' ink is,
-// which tells a glyph drawn as another of the line from one drawn otherwise.
+// contrast and without a neighbour's stroke reaching into it.
 #include "ocr/cellglyphsteps.h"
 
 #include <algorithm>
@@ -147,37 +146,6 @@ bool goesOnUnderTheBox(const LineInk& ink, double origin, double pitch, int cell
     if (ink.under[size_t(x)]) return true;
   }
   return false;
-}
-
-double unlikeness(const CellInk& a, const CellInk& b)
-{
-  const int w = std::min(a.width, b.width);
-  if (w == 0 || a.top < 0 || b.top < 0) return 1.0;
-  const int h = int(a.pixels.size()) / a.width;
-  auto inked = [h](const CellInk& c, int x, int y) {
-    return x >= 0 && x < c.width && y < h &&
-           c.pixels[size_t(y) * size_t(c.width) + size_t(x)] != 0;
-  };
-  double best = 1.0;
-  for (int shift = -1; shift <= 1; ++shift) {
-    int apart = 0;
-    int total = 0;
-    for (int y = 0; y < h; ++y) {
-      for (int x = -1; x <= w; ++x) {
-        if (inked(a, x, y)) {
-          ++total;
-          const int xb = x + shift;
-          if (!inked(b, xb - 1, y) && !inked(b, xb, y) && !inked(b, xb + 1, y)) ++apart;
-        }
-        if (inked(b, x + shift, y)) {
-          ++total;
-          if (!inked(a, x - 1, y) && !inked(a, x, y) && !inked(a, x + 1, y)) ++apart;
-        }
-      }
-    }
-    if (total > 0) best = std::min(best, double(apart) / total);
-  }
-  return best;
 }
 
 }  // namespace dravik::ocr::cellsteps

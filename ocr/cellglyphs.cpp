@@ -53,9 +53,6 @@ constexpr double kFlagReach = 0.45;
 // fraction of a pixel (about a third of a pixel in Noto Mono and Noto Sans Mono CJK SC at 12-15
 // px); the zero Noto Mono draws without a mark is narrower than its O by more.
 constexpr double kRingPlacement = 0.5;
-// Two marks whose ink differs by less than this share are one mark: a backtick and a quote
-// differ in slant and length by more.
-constexpr double kSameMark = 0.2;
 
 }  // namespace
 
@@ -109,32 +106,6 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
         (*text)[i] = QLatin1Char('`');
     }
   }
-  // A mark of a pair read as a backtick shows what its partners look like: a quote or a caret
-  // drawn as it is drawn is a backtick too.
-  for (qsizetype i = 0; i < n; ++i) {
-    if (at(i) != QLatin1Char('`') || inks.at(i).top < 0) continue;
-    for (qsizetype k = 0; k < n; ++k) {
-      const QChar c = at(k);
-      if ((c == QLatin1Char('\'') || c == QLatin1Char('^') || c == QChar(0x2018) ||
-           c == QChar(0x2019)) &&
-          unlikeness(inks.at(i), inks.at(k)) < kSameMark)
-        (*text)[k] = QLatin1Char('`');
-    }
-  }
-
-  // A quote drawn a fraction of a pixel off its partners' place is read as a prime at times
-  // ("'I′"): a prime drawn as one of the line's quotes is one.
-  for (qsizetype i = 0; i < n; ++i) {
-    if (at(i) != QChar(0x2032) || cells.at(i) < 0 || inks.at(i).top < 0) continue;
-    for (qsizetype k = 0; k < n; ++k) {
-      if (at(k) == QLatin1Char('\'') && cells.at(k) >= 0 &&
-          unlikeness(inks.at(i), inks.at(k)) < kSameMark) {
-        (*text)[i] = QLatin1Char('\'');
-        break;
-      }
-    }
-  }
-
   // A zero drawn with a dot or a slash shows it, however the recogniser read it ("x >= O",
   // "OxlF0"); on a line whose zeros are drawn so, a round glyph without one is a letter ("0ct").
   // Settled first: a stem beside such a zero stands in no word of letters ("naslo" for "nas10").
@@ -283,6 +254,11 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // Where the ink leaves it open, the installed fonts' drawings decide after the line is
       // written (lookalikeglyph.h).
       (*text)[i] = QLatin1Char('l');
+    } else if (c == QLatin1Char('A') && !std::isnan(tallTop) && !std::isnan(baseline) &&
+               r.top <= tallTop + 1 && r.bottom <= baseline - 2) {
+      // An A stands on the baseline; a caret hangs from the top, its legs ending rows above it
+      // ("acc A= mask").
+      (*text)[i] = QLatin1Char('^');
     } else if ((c == QLatin1Char('v') || c == QLatin1Char('-')) && wave(r, smallTop, baseline)) {
       (*text)[i] = QLatin1Char('~');
     } else if (c == QLatin1Char('-') && !std::isnan(baseline) && r.top >= baseline - 1) {

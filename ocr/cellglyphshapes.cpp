@@ -153,17 +153,30 @@ bool oneStroke(const CellInk& c)
 
 bool openAtTop(const CellInk& c)
 {
-  if (c.top < 0 || runsInRow(c, c.top) < 2) return false;
+  if (c.top < 0 || c.bottom <= c.top) return false;
+  // The runs of the top row that go on straight down into the next one are the glyph's stems; a
+  // neighbour's bar or serif the cell's edge takes in ends there ("FO", the F's top bar in the
+  // O's first column at 11 px).
+  const uint8_t* row = c.pixels.data() + size_t(c.top) * size_t(c.width);
+  const uint8_t* below = row + c.width;
+  int first = -1;  // one past the first stem's run
+  int last = -1;   // the last stem's run's first column
+  int stems = 0;
+  for (int x = 0; x < c.width; ++x) {
+    if (!row[x] || (x > 0 && row[x - 1])) continue;
+    int end = x;
+    bool down = false;
+    for (; end < c.width && row[end]; ++end) down = down || below[end];
+    if (!down) continue;
+    ++stems;
+    if (first < 0) first = end;
+    last = x;
+  }
+  if (stems < 2) return false;
   if (c.contrast.empty()) return true;
-  const size_t row = size_t(c.top) * size_t(c.width);
-  int first = 0;
-  while (!c.pixels[row + size_t(first)]) ++first;
-  while (first < c.width && c.pixels[row + size_t(first)]) ++first;
-  int last = c.width - 1;
-  while (!c.pixels[row + size_t(last)]) --last;
-  while (last >= 0 && c.pixels[row + size_t(last)]) --last;
-  for (int x = first; x <= last; ++x) {
-    if (c.contrast[row + size_t(x)] <= kLeastInk) return true;
+  const size_t at = size_t(c.top) * size_t(c.width);
+  for (int x = first; x < last; ++x) {
+    if (c.contrast[at + size_t(x)] <= kLeastInk) return true;
   }
   return false;
 }

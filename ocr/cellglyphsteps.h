@@ -46,14 +46,6 @@ void rowExtent(const CellInk& c, int y, int* left, int* right);
 bool goesOnUnderTheBox(const LineInk& ink, double origin, double pitch, int cell,
                        const CellInk& c);
 
-// How unlike two cells' ink is: the pixels of either with no ink of the other in the same row
-// within a column, as a share of the ink of both, with the cells laid over each other at the
-// shift (up to a pixel either way) where they agree best. The same glyph stands a fraction of a
-// pixel differently from cell to cell, which moves it by a column or turns a stem one column
-// wide into two; the shift and that column of slack take it up, while a flag, a foot or a bar
-// of another glyph stands further out.
-double unlikeness(const CellInk& a, const CellInk& b);
-
 // Stems told apart: l, 1, I, L, t and ! (cellglyphstems.cpp).
 
 // Whether a stem's glyph has a flag: the ink that reaches out to the left of its stem under
@@ -145,9 +137,9 @@ bool wave(const CellInk& c, double smallTop, double baseline);
 bool oneStroke(const CellInk& c);
 
 // Whether a glyph stands open at its top on two stems, as a U does: its top row holds two runs
-// of ink with background between them. The top of an O whose arc the crop cuts, or whose flat
-// top falls between two rows, also breaks into two runs at the glyph's threshold, but what lies
-// between them is still the arc's faint ink.
+// of ink that go on down into the next row, with background between them. The top of an O whose
+// arc the crop cuts, or whose flat top falls between two rows, also breaks into two runs at the
+// glyph's threshold, but what lies between them is still the arc's faint ink.
 bool openAtTop(const CellInk& c);
 
 // Whether a round glyph holds ink in its middle rows under the middle of its top arc: the dot

@@ -334,11 +334,12 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     glyphsAsWritten(&text, cellOf, grid.origin, grid.pitch, ink);
     // A mark high in its cell read as a quote, a backtick or a caret is the one its stroke's
     // slant shows: a backtick where it falls to the right, a quote where a stroke read as a
-    // backtick or a curly quote stands upright. A caret's legs part evenly: one read so keeps
-    // its reading unless its ink falls to the right.
+    // backtick, a curly quote or a prime stands upright. A caret's legs part evenly: one read so
+    // keeps its reading unless its ink falls to the right.
     for (qsizetype i = 0; i < text.size() && cellOf.size() == text.size(); ++i) {
       const QChar c = text.at(i);
-      const bool quoteLike = c == QLatin1Char('`') || c == QChar(0x2018) || c == QChar(0x2019);
+      const bool quoteLike =
+          c == QLatin1Char('`') || c == QChar(0x2018) || c == QChar(0x2019) || c == QChar(0x2032);
       if (cellOf.at(i) < 0 || (!quoteLike && c != QLatin1Char('\'') && c != QLatin1Char('^')))
         continue;
       const double centre = grid.origin + p * cellOf.at(i);

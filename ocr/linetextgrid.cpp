@@ -243,7 +243,10 @@ double narrowGlyphRoom(const QList<PlacedChar>& chars, const LineInk& ink, doubl
 
 // Whether a letter stands alone in a run of ink wider than a cell of `pitch`, its width taken
 // from the line's top to its baseline: a low bar beside it (an underscore) is another cell's.
-bool wideLetterAlone(const QList<PlacedChar>& chars, const LineInk& ink, double pitch)
+// Where glyphs spread into one another, only columns holding more ink than `least` (by
+// `columns`, as columnInk measures it) count to its width: its fringes are not.
+bool wideLetterAlone(const QList<PlacedChar>& chars, const LineInk& ink, double pitch,
+                     const std::vector<double>& columns, double least)
 {
   const int w = int(ink.columns.size());
   // The columns with ink above the baseline or on it.
@@ -256,6 +259,9 @@ bool wideLetterAlone(const QList<PlacedChar>& chars, const LineInk& ink, double 
         above = ink.pixels[size_t(y) * size_t(w) + size_t(x)] != 0;
       body[size_t(x)] = above ? ink.columns[size_t(x)] : 0;
     }
+  }
+  if (least > 0 && columns.size() == size_t(w)) {
+    for (int x = 0; x < w; ++x) body[size_t(x)] = body[size_t(x)] && columns[size_t(x)] > least;
   }
   auto runAt = [&](const std::vector<uint8_t>& columns, int x) {
     int start = x;
@@ -361,6 +367,9 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     int crossed = INT_MAX;
     double shift = 0;
     double drift = 0;
+    // The ink of a letter's middle column, where the faint columns judge light glyphs on a dark
+    // page: what such glyphs spread into their neighbours' cells is no ink of the cells' own.
+    double letter = 0;
   };
   const std::vector<double> columns =
       judged == Boundaries::Faint ? columnInk(ink) : std::vector<double>();
@@ -449,6 +458,7 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     std::sort(letters.begin(), letters.end());
     const double letter = letters.at(letters.size() / 2);
     if (letter <= 0) return best;
+    if (ink.lightOnDark) best.letter = letter;
     best.crossed = 0;
     for (const int cell : std::as_const(boundaries))
       best.crossed += columnAt(placed(cell - 0.5)) > kFaintBoundary * letter ? 1 : 0;
@@ -555,7 +565,7 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   }
   // No glyph of a monospaced font is wider than its cell: a letter alone in its ink wider than
   // that ("M", "m" of a proportional font) stands on no grid.
-  if (wideLetterAlone(chars, ink, pitch)) return {};
+  if (wideLetterAlone(chars, ink, pitch, columns, kFaintBoundary * placing.letter)) return {};
   // A cell passed over between two characters holds no ink or a mark of its own; a too fine
   // grid laid over wide glyphs, or a grid laid over a proportional line, leaves cells whose ink
   // runs on into their neighbours and is no mark: a proportional word space, narrower than a
@@ -578,15 +588,21 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
           lowBar(ink, centre - 0.45 * pitch, centre + 0.45 * pitch))
         continue;
       // A mark of its own keeps inside its cell; ink that runs on from the cell's core far into
-      // a neighbour's cell is that glyph's (a "p"'s stem, which would pass for a bar).
+      // a neighbour's cell is that glyph's (a "p"'s stem, which would pass for a bar). Where the
+      // line's glyphs spread into one another, a run ends where its column is as faint as the
+      // boundaries between glyphs are ("~/" on a dark page).
       const int w = int(ink.columns.size());
+      auto inked = [&](int x) {
+        return placing.letter > 0 ? columns[size_t(x)] > kFaintBoundary * placing.letter
+                                  : ink.columns[size_t(x)] != 0;
+      };
       for (int x = std::max(0, int(std::ceil(centre - kCellCore * pitch)));
            x <= std::min(w - 1, int(std::floor(centre + kCellCore * pitch))); ++x) {
-        if (!ink.columns[size_t(x)]) continue;
+        if (!inked(x)) continue;
         int start = x;
-        while (start > 0 && ink.columns[size_t(start - 1)]) --start;
+        while (start > 0 && inked(start - 1)) --start;
         int end = x;
-        while (end + 1 < w && ink.columns[size_t(end + 1)]) ++end;
+        while (end + 1 < w && inked(end + 1)) ++end;
         if (start < centre - 0.5 * pitch - kMostOverhangPixels ||
             end > centre + 0.5 * pitch - 1 + kMostOverhangPixels)
           return {};

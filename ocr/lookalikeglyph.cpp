@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -24,11 +25,16 @@ namespace fontmatch {
 
 // The look-alikes, in groups whose members one reads for another: stems, rounds, the s's kin
 // (an s with a dollar sign's stroke or a five's flat top), the dots on the baseline, the marks
-// that hang from the top (a quote, a backtick, a caret, typographic quotes), and brackets, which
-// a small l or a bar is read as beside one ("QUr(>" for "QUrl>"). A glyph is of the first group
+// that hang from the top (a quote, a backtick, a caret, typographic quotes, a prime) and the
+// tilde a small one is read as ("`/src" for "~/src"), brackets, which a small l or a bar is read
+// as beside one ("QUr(>" for "QUrl>"), and a colon and a semicolon. A glyph is of the first group
 // that holds it.
-const char16_t* const kGroups[] = {u"lL1I|i!t",        u"0Ooe",    u"sS5$", u".,",
-                                   u"'`^\u2018\u2019", u"()[]{}l|"};
+const char16_t* const kGroups[] = {u"lL1I|i!t", u"0Ooe", u"sS5$", u".,", u"'`^\u2018\u2019\u2032~",
+                                   u"()[]{}l|", u":;"};
+// Letters whose capital is the small one drawn taller, by a row or less at 11-12 px where the
+// ink's fringes decide which row a top falls in: which of the two a cell holds is read off the
+// font's drawings. They still tell the font, their shapes being sure.
+const char16_t* const kCaseGroups[] = {u"cC", u"uU", u"vV", u"wW", u"xX", u"zZ"};
 // Letters and digits no reading doubts, which tell the line's font: no look-alike of another.
 constexpr const char* kTelling = "abcdefghkmnpqruvwxyzABCDEFGHJKMNPQRTUVWXYZ2346789";
 // A glyph is drawn at a fraction of a pixel: its drawings at these fractions, each also a column
@@ -68,15 +74,21 @@ bool inGroup(const char* set, QChar c)
   return c.unicode() > 0 && c.unicode() < 0x80 && std::strchr(set, char(c.unicode()));
 }
 
-// The group a glyph is a look-alike in; null where it is in none.
-const char16_t* groupOf(QChar c)
+const char16_t* groupIn(const char16_t* const* groups, size_t count, QChar c)
 {
-  for (const char16_t* group : kGroups) {
-    for (const char16_t* g = group; *g; ++g) {
-      if (c.unicode() == *g) return group;
+  for (size_t k = 0; k < count; ++k) {
+    for (const char16_t* g = groups[k]; *g; ++g) {
+      if (c.unicode() == *g) return groups[k];
     }
   }
   return nullptr;
+}
+
+// The group a glyph is a look-alike in; null where it is in none.
+const char16_t* groupOf(QChar c)
+{
+  if (const char16_t* group = groupIn(kGroups, std::size(kGroups), c)) return group;
+  return groupIn(kCaseGroups, std::size(kCaseGroups), c);
 }
 
 // A glyph drawn alone, as a share of its strongest pixel's contrast, with its cell's left edge
@@ -367,10 +379,8 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
   QList<qsizetype> telling;
   for (qsizetype i = 0; i < text->size(); ++i) {
     const QChar c = text->at(i);
-    if (groupOf(c))
-      doubtful.append(i);
-    else if (inGroup(kTelling, c))
-      telling.append(i);
+    if (groupOf(c)) doubtful.append(i);
+    if (inGroup(kTelling, c) && !groupIn(kGroups, std::size(kGroups), c)) telling.append(i);
   }
   if (doubtful.isEmpty() || telling.size() < 3) return;
   // The telling letters spread over the line.

@@ -778,6 +778,13 @@ int main(int argc, char** argv)
     printLookAlikeSweep(engine);
     return 0;
   }
+  // "--lines FILE" reads the lines of FILE in every font and size of the sweep.
+  if (const int at = int(app.arguments().indexOf(QStringLiteral("--lines"))); at > 0) {
+    OcrEngine engine;
+    if (!engine.load(models, nullptr)) return 1;
+    printLinesOfFile(engine, app.arguments().value(at + 1));
+    return 0;
+  }
   // "--prose" prints only the single lines of UI text and prose, for quick rounds.
   if (app.arguments().contains(QStringLiteral("--prose"))) {
     OcrEngine engine;

@@ -3,7 +3,9 @@
 #include "ocr/ocrengine.h"
 #include "sweepsamples.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 namespace {
 
 using dravik::ocrtest::SweepLine;
+using dravik::ocrtest::SweepRun;
 
 QString readBack(dravik::ocr::OcrEngine& engine, const SweepLine& line)
 {
@@ -153,4 +156,56 @@ void printProseLines(dravik::ocr::OcrEngine& engine, QStringList* wrong)
       tuned.percent(), tuned.exact, tuned.total, counted.percent(), counted.exact, counted.total,
       tuned.spacesRight, tuned.total, counted.spacesRight, counted.total, widely.percent(),
       widely.exact, widely.total, widely.spacesRight, widely.total);
+}
+
+void printLinesOfFile(dravik::ocr::OcrEngine& engine, const QString& path)
+{
+  namespace t = dravik::ocrtest;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+    return;
+  }
+  QStringList texts;
+  for (const QByteArray& raw : file.readAll().split('\n')) {
+    const QString text = QString::fromUtf8(raw);
+    if (!text.trimmed().isEmpty()) texts << text;
+  }
+  const QString onlyFamily = qEnvironmentVariable("BENCH_OCR_FAMILY");
+  const int onlySize = qEnvironmentVariableIntValue("BENCH_OCR_SIZE");
+  Count all;
+  for (const QString& family : t::sweepFamilies()) {
+    if (!onlyFamily.isEmpty() && !family.startsWith(onlyFamily)) continue;
+    for (const int px : t::sweepSizes()) {
+      if (onlySize > 0 && px != onlySize) continue;
+      for (const bool dark : {false, true}) {
+        QList<SweepLine> lines;
+        // "user@host:path$ command" is drawn as a coloured prompt.
+        static const QRegularExpression prompt(
+            QStringLiteral("^(\\S+@[^:\\s]+):(\\S+?)(\\$ .*)$"));
+        for (const QString& text : std::as_const(texts)) {
+          const QRegularExpressionMatch m = prompt.match(text);
+          if (m.hasMatch())
+            lines.append({{{m.captured(1), SweepRun::User},
+                           {QStringLiteral(":"), SweepRun::Plain},
+                           {m.captured(2), SweepRun::Path},
+                           {m.captured(3), SweepRun::Plain}},
+                          family,
+                          px,
+                          dark,
+                          false});
+          else
+            lines.append({{{text, SweepRun::Plain}}, family, px, dark, false});
+        }
+        QStringList wrong;
+        const Count c = readAll(engine, lines, &wrong);
+        all.add(c);
+        std::printf("  %-22s %2d px %-5s %2d/%2d\n", qPrintable(family), px,
+                    dark ? "dark" : "light", c.exact, c.total);
+        for (const QString& line : std::as_const(wrong)) std::printf("%s\n", qPrintable(line));
+        std::fflush(stdout);
+      }
+    }
+  }
+  std::printf("  all: %d/%d\n", all.exact, all.total);
 }

@@ -21,3 +21,9 @@ QImage monospacedScreen();
 // Only the single lines of UI text and prose, tuned and counted-only; the misread tuned ones are
 // added to `wrong` when given.
 void printProseLines(dravik::ocr::OcrEngine& engine, QStringList* wrong);
+
+// Reads each line of the text file at `path` in every monospaced font of the sweep at every size,
+// light and dark (BENCH_OCR_FAMILY and BENCH_OCR_SIZE narrow them), and lists the misread ones:
+// lines of one's own, for finding what a font misreads without looking into the counted ones.
+// A line "user@host:path$ command" is drawn as a terminal's coloured prompt.
+void printLinesOfFile(dravik::ocr::OcrEngine& engine, const QString& path);

@@ -99,6 +99,47 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Liberation Mono", 11, false, "grep -l 'ERROR' logs/*.log | wc -l"},
         {"Noto Sans Mono CJK SC", 12, false, "grep -l 'ERROR' logs/*.log | wc -l"},
     };
+    // Lines of other code, drawn as the sweep draws its lines: an O whose top row a neighbour's
+    // bar reaches into, read as a U ("INFU"); a tilde the recogniser passed over that touches
+    // the slash beside it in a dark theme, which hid the line's grid ("Lily@build01:/pool/L10n");
+    // a semicolon whose tail ends a row under the baseline read as a colon ("push(j):"); capitals
+    // a row taller than the small letters read as them and the other way round ("onclick(view",
+    // "leVel"); glyphs whose fringes run into their neighbours' cells on a dark page, which hid
+    // the grid ("labell", "i lya@vmll"); a caret read as a capital A ("acc A= buf[k]").
+    const LineCase others[] = {
+        {"Noto Sans Mono CJK SC", 11, true, "LOG_LEVEL = \"INFO\"; MAX_LOGS = 1001"},
+        {"Noto Sans Mono CJK SC", 11, true, "lily@build01:~/pool/l10n$ ls -la"},
+        {"Noto Mono", 11, true, "for (let j = 0; j < rows - 1; j++) out.push(j);"},
+        {"Liberation Mono", 11, true,
+         "protected void onClick(View view) { this.label = label1; }"},
+        {"Liberation Mono", 11, true, "SELECT id FROM logs WHERE level = 1 LIMIT 10;"},
+        {"Noto Sans Mono CJK SC", 12, true,
+         "protected void onClick(View view) { this.label = label1; }"},
+        {"Noto Sans Mono CJK SC", 12, true, "ilya@vm11:~/lib/old$ make -j10 all"},
+        {"Noto Mono", 12, false, "for (int k = 1; k < len - 1; k++) acc ^= buf[k];"},
+        {"Noto Sans Mono CJK SC", 12, true, "for (int k = 1; k < len - 1; k++) acc ^= buf[k];"},
+    };
+    for (const LineCase& c : others) {
+      const SweepLine line{{{QString::fromUtf8(c.text), dravik::ocrtest::SweepRun::Plain}},
+                           QString::fromUtf8(c.family),
+                           c.px,
+                           c.dark,
+                           false};
+      QTest::addRow("%s", qPrintable(line.describe())) << line;
+    }
+    // A coloured prompt whose home's tilde, small at 11 px, was read as a backtick ("`/logs").
+    {
+      using Run = dravik::ocrtest::SweepRun;
+      const SweepLine prompt{{{QStringLiteral("mina@srv01"), Run::User},
+                              {QStringLiteral(":"), Run::Plain},
+                              {QStringLiteral("~/logs"), Run::Path},
+                              {QStringLiteral("$ tail -f app.log | grep -i fail"), Run::Plain}},
+                             QStringLiteral("Noto Sans Mono CJK SC"),
+                             11,
+                             false,
+                             false};
+      QTest::addRow("%s", qPrintable(prompt.describe())) << prompt;
+    }
     for (const LineCase& c : cases) {
       const QString family = QString::fromUtf8(c.family);
       bool found = false;
