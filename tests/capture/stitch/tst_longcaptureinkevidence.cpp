@@ -4,6 +4,11 @@
 // one other; and frames placed by the pace on banners, tables or charts whose ink fitted a
 // stripe further as well, where nothing in the motion singled either out. Each comes out whole,
 // or says it may be incomplete where the ink left the placement open.
+//
+// And pages where the view moved over rows that carry nothing, or came to rest, while the wheel
+// turned: at the page's end the notches go on and the page no longer moves; a smooth scroll
+// spreads a notch's rows over several frames. Only over a view without ink is the wheel the
+// witness, and where nothing later fixes the step it measured, the capture says so.
 
 #include "sweepjudge.h"
 
@@ -18,8 +23,12 @@ class TestLongCaptureInkEvidence : public QObject {
   void initTestCase();
   void theInkHasTheLastWord_data();
   void theInkHasTheLastWord();
+  void theWheelWitnessesOnlyOverBlank_data();
+  void theWheelWitnessesOnlyOverBlank();
 
  private:
+  static void addRows(quint32 seed, const char* what, Outcome withWheel, Outcome framesAlone);
+  void check();
   SweepFonts m_fonts;
 };
 
@@ -48,14 +57,49 @@ void TestLongCaptureInkEvidence::theInkHasTheLastWord_data()
       {200189, Outcome::Told, "tables, smooth, pace changes in blank: a table row further"},
       {200226, Outcome::Told, "charts, smooth bursts: a gridline further"},
   };
-  for (const auto& page : pages) {
-    for (bool wheel : {true, false})
-      QTest::addRow("seed %u, %s, wheel %s", page.seed, page.what, wheel ? "known" : "unknown")
-          << page.seed << wheel << int(page.outcome);
-  }
+  for (const auto& page : pages) addRows(page.seed, page.what, page.outcome, page.outcome);
 }
 
 void TestLongCaptureInkEvidence::theInkHasTheLastWord()
+{
+  check();
+}
+
+void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank_data()
+{
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<bool>("withWheel");
+  QTest::addColumn<int>("outcome");
+  // Where the page ends on blank rows, nothing shows how far the last notches took it. Only with
+  // the wheel watched: unwatched, the pace over blank rows is all there is.
+  const struct {
+    quint32 seed;
+    const char* what;
+  } pages[] = {
+      {200184, "sparse, steady notches: notches on past the page's end over a blank view"},
+      {200056, "pictures, steady notches: the last notch moves less, over a blank overlap"},
+      {200000, "tables, smooth steady notches: a notch's rows spread over frames, then blank"},
+      {200874, "charts, smooth bursts: notches over a blank view left out, nothing placed"},
+      {200934, "prose, smooth back up: notches over a blank view, nothing placed"},
+  };
+  for (const auto& page : pages)
+    QTest::addRow("seed %u, %s, wheel known", page.seed, page.what)
+        << page.seed << true << int(Outcome::Told);
+}
+
+void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank()
+{
+  check();
+}
+
+void TestLongCaptureInkEvidence::addRows(quint32 seed, const char* what, Outcome withWheel,
+                                         Outcome framesAlone)
+{
+  QTest::addRow("seed %u, %s, wheel known", seed, what) << seed << true << int(withWheel);
+  QTest::addRow("seed %u, %s, wheel unknown", seed, what) << seed << false << int(framesAlone);
+}
+
+void TestLongCaptureInkEvidence::check()
 {
   QFETCH(quint32, seed);
   QFETCH(bool, withWheel);
