@@ -11,10 +11,11 @@
 // on pages nobody looked at. Elsewhere SWEEP_VERBOSE=1 prints every page that is not whole (or is
 // said to be incomplete) with its frames, SWEEP_ONLY=<text> keeps the pages whose name holds the
 // text, and SWEEP_SAVE=<folder> writes each page's rows the views showed and the stitched image
-// there as PNG files. The seed sets the kinds: content seed % 9, scrolling seed % 8.
-// SWEEP_HASH=1 (outside the counted range too) prints for each page and wheel mode a digest of
-// the stitched image with what was said of it, so that a change meant to keep the stitcher's
-// results can be checked to keep every one of them.
+// there as PNG files; with SWEEP_FRAMES=1 the verbose pages list every frame, placed right or not.
+// The seed sets the kinds: content seed % 9, scrolling seed % 8. SWEEP_HASH=1 (outside the counted
+// range too) prints for each page and wheel mode a digest of the stitched image with what was said
+// of it, so that a change meant to keep the stitcher's results can be checked to keep every one of
+// them.
 
 #include "sweepjudge.h"
 

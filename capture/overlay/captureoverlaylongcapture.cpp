@@ -173,7 +173,7 @@ void CaptureOverlay::recomposePreview()
   }
   // Rows lost are shown the moment they are, so that the user can scroll back, and slower,
   // while the page is still there to be scrolled.
-  m_lossShown = m_stitcher.incomplete();
+  m_lossShown = m_stitcher.lostSoFar();
   // The preview grows and the hint goes once the page moves: an opaque veil's shape follows.
   if (!m_veilBlends) updateLongCaptureMask();
   scheduleRepaint();

@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace dravik {
@@ -24,6 +25,8 @@ namespace {
 // Frames placed by the motion alone that are kept for placing again once a frame with content
 // measures the speed: a longer blank stretch is taken as scrolled at the speed it began with.
 constexpr int kMaxMotionChain = 6;
+// How far (in rows) a view at rest may lie from where the notches put it and still be there.
+constexpr double kLedgerReach = 1.0;
 }  // namespace
 
 void LongCaptureStitcher::learnNotch(const WheelSince& wheel, int step)
@@ -32,6 +35,127 @@ void LongCaptureStitcher::learnNotch(const WheelSince& wheel, int step)
   const int notches = wheel.down - wheel.up;
   if (!wheel.known || notches == 0 || step == 0 || (step > 0) != (notches > 0)) return;
   s.rowsPerNotch = double(step) / double(notches);
+}
+
+bool LongCaptureStitcher::viewTellsMotion() const
+{
+  const FrameSignature& view = m_state->stitchMatcher.signature;
+  const size_t cols = size_t(view.cols);
+  for (int r = 1; r < view.rows; ++r)
+    if (std::memcmp(view.luma.data() + size_t(r) * cols, view.luma.data() + size_t(r - 1) * cols,
+                    cols) != 0)
+      return true;
+  return false;
+}
+
+// The wheel is the witness only where the frames say nothing, and even there it may be wrong:
+// at the page's end the notches go on and the page no longer moves, and a window that glides
+// spreads a notch's rows over several frames, so that a frame taken after a notch shows the view
+// short of where the notch takes it. A step no ink measured (the rows a frame shares with the
+// image carry nothing) stays open until the motion after it bears it out: a view come to rest
+// (its ink where it stood a frame before, no notch between) after a notch turned on the same way,
+// as far from the rest before the step as the notches between measure; or, in a window that does
+// not glide, the view moved on over ink, off the motion's step or by bands of content, for a
+// notch turned after it (the page had not ended there). A step still open when the capture ends
+// leaves the image possibly incomplete. With the wheel unwatched the pace is all there is, and
+// the frames after a stretch over blank rows judge it (the motion chain below).
+//
+// The same rests measure a notch: the rows between two of them over the notches turned between,
+// every step placed on ink. In a window that glides no one step measures it.
+void LongCaptureStitcher::noteSameView(const WheelSince& wheel)
+{
+  State& s = *m_state;
+  State::WheelLedger& l = s.ledger;
+  if (!wheel.known || !s.lastMatched || wheel.down != 0 || wheel.up != 0 ||
+      s.notchesSincePlaced != 0 || l.lastAtRest || !viewTellsMotion())
+    return;
+  l.lastAtRest = true;
+  const double place = s.placements.lastPlace;
+  if (l.restKnown && !l.unmeasuredSinceRest && l.notches != l.restNotches) {
+    const double rows = place - l.restPlace;
+    const int notches = l.notches - l.restNotches;
+    if (rows != 0.0 && (rows > 0.0) == (notches > 0)) {
+      l.restRowsPerNotch = rows / notches;
+      s.rowsPerNotch = l.restRowsPerNotch;
+    }
+  }
+  State::OpenStep& o = s.openStep;
+  if (o.open && o.anchorKnown && s.rowsPerNotch > 0.0) {
+    const bool movedOn =
+        o.direction > 0 ? o.downAfter > 0 && o.upAfter == 0 : o.upAfter > 0 && o.downAfter == 0;
+    const double wheelPlace = o.anchorPlace + (l.notches - o.anchorNotches) * s.rowsPerNotch;
+    if (movedOn && std::abs(place - wheelPlace) <= kLedgerReach) {
+      qCDebug(lcStitch) << "long capture: the view came to rest where the notches put it;"
+                        << "the step over rows that carry nothing is borne out";
+      o = State::OpenStep();
+    }
+  }
+  l.restKnown = true;
+  l.restPlace = place;
+  l.restNotches = l.notches;
+  l.unmeasuredSinceRest = false;
+}
+
+void LongCaptureStitcher::noteStepPlaced(int step, bool measured, bool firm, int notches,
+                                         const WheelSince& wheel)
+{
+  State& s = *m_state;
+  if (!wheel.known) return;
+  State::WheelLedger& l = s.ledger;
+  State::OpenStep& o = s.openStep;
+  const bool fromRest = std::exchange(l.lastAtRest, false);
+  if (!measured) {
+    if (step == 0 && notches == 0) return;
+    l.unmeasuredSinceRest = true;
+    if (!o.open) {
+      o.anchorKnown = l.restKnown;
+      o.anchorPlace = l.restPlace;
+      o.anchorNotches = l.restNotches;
+      qCInfo(lcStitch).noquote()
+          << QStringLiteral(
+                 "long capture: frame %1 was placed %2 rows on by %3 over rows that carry "
+                 "nothing; unless the view moves on as far as the notches measure, its rows may "
+                 "be off")
+                 .arg(s.frameEntries.size())
+                 .arg(step)
+                 .arg(s.rowsPerNotch > 0.0 ? QStringLiteral("the wheel's notches")
+                                           : QStringLiteral("the pace"));
+    }
+    o.open = true;
+    o.direction = step != 0 ? (step > 0) - (step < 0) : (notches > 0) - (notches < 0);
+    o.downAfter = o.upAfter = 0;
+    return;
+  }
+  // The view moved on over ink the way the open step went, for notches turned after it: the
+  // page had not ended there. In a window that does not glide, the view stood where the notches
+  // took it as well.
+  const bool movedOn =
+      o.open && step * o.direction > 0 &&
+      (o.direction > 0 ? o.downAfter > 0 && o.upAfter == 0 : o.upAfter > 0 && o.downAfter == 0);
+  if (movedOn && firm && !l.glides) {
+    qCDebug(lcStitch) << "long capture: the view moved on over ink by the notches after it;"
+                      << "the step over rows that carry nothing is borne out";
+    o = State::OpenStep();
+  }
+  // The view moved over ink with no notch turned: from rest, something else moved it (the
+  // scroll bar's thumb dragged, a key), and the wheel measures nothing across it; else the
+  // window glides, and a step between two frames measures no notch.
+  if (notches == 0 && std::abs(step) > 1) {
+    if (fromRest) {
+      forgetRests();
+    } else if (!l.glides) {
+      l.glides = true;
+      s.rowsPerNotch = l.restRowsPerNotch;
+    }
+  }
+}
+
+void LongCaptureStitcher::forgetRests()
+{
+  State& s = *m_state;
+  s.ledger.restKnown = false;
+  s.ledger.lastAtRest = false;
+  s.openStep.anchorKnown = false;
 }
 
 // Frames that repeat a blank view during a steady scroll leave two readings open: the view
@@ -253,6 +377,7 @@ bool LongCaptureStitcher::stackGuessBelowGap()
              .arg(c.step)
              .arg(firstRun.destRow - gapRows)
              .arg(firstRun.destRow);
+  ++s.placedAgain;
   const QList<FrameLogEntry> guessed = s.frameEntries.mid(c.entries);
   const std::vector<QImage> frames = std::move(c.frames);
   State::BeforeGap before;
@@ -346,6 +471,7 @@ bool LongCaptureStitcher::replayMotionChain(int speed)
              .arg(c.frames.size() - 1)
              .arg(speed)
              .arg(c.step);
+  ++s.placedAgain;
   const std::vector<QImage> frames = std::move(c.frames);
   s.collectedStrips.resize(c.strips);
   s.collectedBytes = c.collectedBytes;

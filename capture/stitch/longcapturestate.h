@@ -161,6 +161,46 @@ struct LongCaptureStitcher::State {
   // Notches turned since the last frame placed: frames refused or held between keep theirs for
   // the next one placed, which shows the view where all of them took it.
   int notchesSincePlaced = 0;
+  // What the wheel measured, kept to weigh the steps no ink measured (see
+  // longcapturemotion.cpp).
+  struct WheelLedger {
+    // Notches turned over the capture, down less up.
+    int notches = 0;
+    // The view moved on ink with no notch turned: the window glides a notch's rows over several
+    // frames, and one frame's step is no notch's size.
+    bool glides = false;
+    // The last frame placed is where the view came to rest: a frame after it showed its ink
+    // where it stood, with no notch between.
+    bool lastAtRest = false;
+    // Where the view last came to rest, and the notches turned by then; known while every step
+    // since is on record (placed on ink, or the open step below).
+    bool restKnown = false;
+    double restPlace = 0.0;
+    int restNotches = 0;
+    // Since that rest: a step no ink measured, and notches turned over a view whose ink did not
+    // move (the page's end, or a view that lags the wheel).
+    bool unmeasuredSinceRest = false;
+    bool notchesLostSinceRest = false;
+    // The rows a notch moved the page by between two rests (0 while none measured it).
+    double restRowsPerNotch = 0.0;
+  } ledger;
+  // The last step no ink measured (the rows the frame shares with the image carry nothing):
+  // placed where the wheel's notches, or unwatched the pace, put the view, and open until the
+  // motion after it bears it out.
+  struct OpenStep {
+    bool open = false;
+    // The way it went, and the notches turned each way since.
+    int direction = 0;
+    int downAfter = 0;
+    int upAfter = 0;
+    // The rest before it, from which the wheel measures how far the view went.
+    bool anchorKnown = false;
+    double anchorPlace = 0.0;
+    int anchorNotches = 0;
+  } openStep;
+  // Counts every time frames already taken were placed anew (a motion chain placed again, or a
+  // stretch moved below a gap): places on record before it no longer hold.
+  int placedAgain = 0;
   // Frames placed by the motion alone since the matcher was kept as it stood before the first
   // of them, with what the stitcher held then. See followMotionChain().
   struct MotionChain {

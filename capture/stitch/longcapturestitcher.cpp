@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -70,6 +72,26 @@ bool sameRegion(const QImage& a, const QImage& b, const QRect& region)
     if (std::memcmp(a.constScanLine(y) + left, b.constScanLine(y) + left, rowBytes) != 0)
       return false;
   return true;
+}
+
+// Whether the canvas rows a frame placed at offset covers, from top on and above end, hold a row
+// unlike the one above it by more than a grey level on average: only such rows tell where the
+// frame lies (a gradient a row off fits as well).
+bool overlapTellsStep(const StitchMatcher& m, int offset, int end, int top)
+{
+  const StitchCanvas& canvas = m.canvas;
+  const int first = std::max({canvas.top, offset, top});
+  const int last = std::min({canvas.end(), offset + m.regionHeight, end});
+  const int cols = canvas.stride;
+  for (int c = first + 1; c < last; ++c) {
+    if (!canvas.isKnown(c) || !canvas.isKnown(c - 1)) continue;
+    const uint8_t* a = canvas.rowCells(c);
+    const uint8_t* b = canvas.rowCells(c - 1);
+    int sum = 0;
+    for (int x = 0; x < cols && sum <= cols; ++x) sum += std::abs(int(a[x]) - int(b[x]));
+    if (sum > cols) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -225,9 +247,14 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
   // content tells, or the notches turned since say. With no notch turned since the frame
   // before, the view rested: the grabs come faster than the wheel's notches.
   const int notches = wheel.known ? wheel.down - wheel.up : 0;
+  s.ledger.notches += notches;
+  if (s.openStep.open) {
+    s.openStep.downAfter += wheel.down;
+    s.openStep.upAfter += wheel.up;
+  }
   const bool sameView = sameRegion(frame, s.lastFrame, s.regionDevice);
   if (sameView && notches != 0 && s.rowsPerNotch > 0.0 && s.lastMatched &&
-      !s.stitchMatcher.holding && s.stitchMatcher.signatureBlank()) {
+      !s.stitchMatcher.holding && !viewTellsMotion()) {
     // Notches turned over a blank view: the page moved over blank rows by what they measure,
     // and the frame is placed there as one whose overlap carries nothing is placed at the pace.
     const double rows = notches * s.rowsPerNotch;
@@ -235,6 +262,10 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     s.stitchMatcher.search.lastFineStep = rows;
     s.stitchMatcher.search.hasStep = true;
   } else if (sameView) {
+    noteSameView(wheel);
+    // Notches over a view that looks the same wherever it is, with nothing placed for them: the
+    // page may have moved over rows that carry nothing, by as much as they measure.
+    if (notches != 0 && !viewTellsMotion()) noteStepPlaced(0, false, false, notches, wheel);
     // The view lags the wheel at times: notches turned before it moved are the next frame's.
     s.notchesSincePlaced += notches;
     FrameLogEntry entry;
@@ -287,6 +318,13 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     const int thumbMoved = boundStepsByThumb(thumbNow);
     const int paceBefore = steadyStep();
     const bool thumbTold = s.stitchMatcher.toldStepLo != INT_MIN;
+    const int placedAgainBefore = s.placedAgain;
+    // The step the motion alone would take: where the frame lies elsewhere (or bands of content
+    // agreed on its place), its ink placed it.
+    const int motionStep =
+        wheel.known && s.rowsPerNotch > 0.0
+            ? int(std::lround((s.notchesSincePlaced + notches) * s.rowsPerNotch))
+            : (s.stitchMatcher.search.hasStep ? s.stitchMatcher.search.lastStep : 0);
     FrameMatch match;
     s.notchesSincePlaced += notches;
     s.stitchMatcher.evidence.wheel = WheelHint{wheel.known, s.notchesSincePlaced, s.rowsPerNotch};
@@ -326,19 +364,28 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     carryOnAfterRefused(match, frame, rgba);
     // Learnt only from a step between two frames placed on content, one after the other, that
     // nothing placed again since.
-    const bool learn =
-        match.status >= 0 && !match.held && match.heldRuns.empty() && match.trimmedRows == 0 &&
-        !s.chain.base && s.gapsMarked == gapsBefore && !s.frameEntries.isEmpty() &&
-        s.frameEntries.last().frameMatched && s.frameEntries.last().offset == match.offset &&
-        s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore);
+    const bool learn = match.status >= 0 && !match.held && match.heldRuns.empty() &&
+                       match.trimmedRows == 0 && !s.chain.base && s.gapsMarked == gapsBefore &&
+                       !s.frameEntries.isEmpty() && s.frameEntries.last().frameMatched &&
+                       s.frameEntries.last().offset == match.offset &&
+                       s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore);
     // A bar confirmed with this frame is read on it now.
     if (s.thumb.x >= 0)
       followThumb(thumbBefore ? thumbNow : s.thumb.readOn(rgba), learn,
                   match.offset - offsetBefore);
-    // The step measured runs from the last frame placed: every notch turned since moved it.
-    if (learn)
+    // The step measured runs from the last frame placed: every notch turned since moved it. In
+    // a window that glides, only views at rest measure a notch (noteSameView).
+    if (learn && !s.ledger.glides && s.ledger.restRowsPerNotch == 0.0)
       learnNotch({wheel.known, std::max(notchesForStep, 0), std::max(-notchesForStep, 0)},
                  match.offset - offsetBefore);
+    if (s.gapsMarked != gapsBefore || s.placedAgain != placedAgainBefore) forgetRests();
+    if (match.status >= 0 && !match.held)
+      noteStepPlaced(match.offset - offsetBefore,
+                     overlapTellsStep(s.stitchMatcher, match.offset, endBefore, topBefore),
+                     match.estimateBands > 0 || match.offset - offsetBefore != motionStep,
+                     notchesForStep, wheel);
+    else if (!match.held && notches != 0 && !viewTellsMotion())
+      noteStepPlaced(0, false, false, notches, wheel);
   } catch (const std::bad_alloc&) {
     setProblem(Problem::OutOfMemory);
   }
@@ -553,6 +600,11 @@ void LongCaptureStitcher::noteDropped(int frameIndex, const DroppedFrame& frame)
 }
 
 bool LongCaptureStitcher::incomplete() const
+{
+  return lostSoFar() || (m_state->started && m_state->openStep.open);
+}
+
+bool LongCaptureStitcher::lostSoFar() const
 {
   const State& s = *m_state;
   if (!s.started) return false;

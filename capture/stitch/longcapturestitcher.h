@@ -132,6 +132,9 @@ class LongCaptureStitcher {
   // Whether rows the view showed were left out of the image: a frame was refused for good and
   // what it showed is not in the image. The capture may then be shorter than the page.
   bool incomplete() const;
+  // The same while the capture runs, less a step over rows that carry nothing that the motion
+  // after it may yet bear out: rows known lost so far, for telling the user at once.
+  bool lostSoFar() const;
   // A user-facing sentence for incomplete(), empty when nothing was left out.
   QString incompleteText() const;
 
@@ -209,6 +212,18 @@ class LongCaptureStitcher {
   int steadyStep() const;
   // Learns the rows a notch of the wheel moves the page by from a step placed on content.
   void learnNotch(const WheelSince& wheel, int step);
+  // Whether the last frame matched has rows unlike the rows beside them: where it repeats, the
+  // view did not move. A blank view, or one of columns alone, looks the same wherever it is.
+  bool viewTellsMotion() const;
+  // A frame that repeats the last frame placed, with the notches turned since the one before.
+  void noteSameView(const WheelSince& wheel);
+  // After a frame was placed: whether the rows it shares with the image hold ink that tells its
+  // step, whether something besides the motion placed it (bands of content agreed on it, or it
+  // lies off the motion's step), and the notches turned for it; opens a step no ink measured, or
+  // bears out the open one. Only with the wheel watched: unwatched, the pace is all there is.
+  void noteStepPlaced(int step, bool measured, bool firm, int notches, const WheelSince& wheel);
+  // Places on record no longer hold (frames placed anew, or a gap): no rest to measure from.
+  void forgetRests();
 
   std::unique_ptr<State> m_state;
   qint64 m_memoryLimit = kDefaultMemoryLimit;

@@ -119,6 +119,8 @@ void judgeFrames(const LongCaptureStitcher& stitcher, const ScrollRun& run, Verd
 {
   const auto log = stitcher.frameLog();
   const int first = run.frames.front().offset;
+  // Every frame, not only the first ones off, for looking into a page.
+  static const bool everyFrame = qEnvironmentVariableIsSet("SWEEP_FRAMES");
   int shift = 0;
   for (int i = 1; i < int(run.frames.size()) && i - 1 < log.size(); ++i) {
     const auto& entry = log[i - 1];
@@ -133,9 +135,11 @@ void judgeFrames(const LongCaptureStitcher& stitcher, const ScrollRun& run, Verd
       if (std::abs(entry.offset - shift - truth) > 1) {
         ++v.framesOff;
         note = QStringLiteral("placed at %1").arg(entry.offset - shift);
+      } else if (everyFrame) {
+        note = QStringLiteral("in place at %1").arg(entry.offset - shift);
       }
     }
-    if (!note.isEmpty() && v.frameNotes.size() < 12)
+    if (!note.isEmpty() && (everyFrame || v.frameNotes.size() < 12))
       v.frameNotes << QStringLiteral("frame %1 (%2 down, %3 up since the one before): %4 for %5")
                           .arg(i)
                           .arg(wheel.down)

@@ -8,6 +8,11 @@
 // picture's): the frames were left out, or placed rows from their place; they lie among the
 // steps the thumb allows, where their ink fits. A flick after steady steps that the wheel's
 // notches measure is no jump past the view, and the capture is not said to be incomplete for it.
+//
+// And pages where the view moved over rows that carry nothing, or came to rest, while the wheel
+// turned: at the page's end the notches go on and the page no longer moves; a smooth scroll
+// spreads a notch's rows over several frames. Only over a view without ink is the wheel the
+// witness, and where nothing later fixes the step it measured, the capture says so.
 
 #include "sweepjudge.h"
 
@@ -24,8 +29,11 @@ class TestLongCaptureInkEvidence : public QObject {
   void theInkHasTheLastWord();
   void aFlickTheNotchesMeasureIsNoJump_data();
   void aFlickTheNotchesMeasureIsNoJump();
+  void theWheelWitnessesOnlyOverBlank_data();
+  void theWheelWitnessesOnlyOverBlank();
 
  private:
+  void check();
   SweepFonts m_fonts;
 };
 
@@ -68,7 +76,6 @@ void TestLongCaptureInkEvidence::theInkHasTheLastWord_data()
        "tables, slow then a flick, a rounded bar: 354 rows twice below a gap"},
       // Silent before: the search's step, outside the thumb's, taken (over blank rows, or rows
       // that repeat).
-      {200184, Told, kNoRow, "sparse, steady notches, a track: 128 rows twice at the page's end"},
       {200276, Told, kNoRow, "mixed page, pauses, a track: 223 rows twice"},
       {200238, kNoRow, Told, "sparse, smooth, back up, arrows: 510 rows lost"},
   };
@@ -83,6 +90,38 @@ void TestLongCaptureInkEvidence::theInkHasTheLastWord_data()
 }
 
 void TestLongCaptureInkEvidence::theInkHasTheLastWord()
+{
+  check();
+}
+
+void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank_data()
+{
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<bool>("withWheel");
+  QTest::addColumn<int>("outcome");
+  // Where the page ends on blank rows, nothing shows how far the last notches took it. Only with
+  // the wheel watched: unwatched, the pace over blank rows is all there is.
+  const struct {
+    quint32 seed;
+    const char* what;
+  } pages[] = {
+      {200184, "sparse, steady notches: notches on past the page's end over a blank view"},
+      {200056, "pictures, steady notches: the last notch moves less, over a blank overlap"},
+      {200000, "tables, smooth steady notches: a notch's rows spread over frames, then blank"},
+      {200874, "charts, smooth bursts: notches over a blank view left out, nothing placed"},
+      {200934, "prose, smooth back up: notches over a blank view, nothing placed"},
+  };
+  for (const auto& page : pages)
+    QTest::addRow("seed %u, %s, wheel known", page.seed, page.what)
+        << page.seed << true << int(Outcome::Told);
+}
+
+void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank()
+{
+  check();
+}
+
+void TestLongCaptureInkEvidence::check()
 {
   QFETCH(quint32, seed);
   QFETCH(bool, withWheel);

@@ -292,8 +292,26 @@ void TestLongCapturePlacement::aBlankViewWithoutNotchesIsAtRest()
   QFETCH(QList<int>, notches);
   QList<int> scrolls = {0};
   for (int n : notches) scrolls << scrolls.last() + n * notchRows;
-  const QImage page = piecesOfText(m_sans, view.width(), scrolls.last() + view.height() + 8,
-                                   {1, 4}, {300, 600}, 4u);
+  // Room for the notches that take the view on until it shows ink again.
+  const int listedEnd = scrolls.last() + view.height();
+  const QImage page = piecesOfText(m_sans, view.width(), listedEnd + 1200, {1, 4}, {300, 600}, 4u);
+  // A stretch over blank rows that the capture ends on is one nothing bears out (the page may
+  // have ended there, the notches going on): the view is taken on, a notch and a rest at a time,
+  // until it has moved over ink for a notch, so that every blank stretch is one the motion after
+  // it measures.
+  auto inked = [&](int top) {
+    for (int y = top; y < top + view.height(); ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+      if (!std::all_of(row, row + view.width(), [&](QRgb c) { return c == row[0]; })) return true;
+    }
+    return false;
+  };
+  for (int moved = 0; moved < 2 && scrolls.last() + notchRows + view.height() <= page.height();) {
+    const int next = scrolls.last() + notchRows;
+    scrolls << next << next;
+    notches << 1 << 0;
+    if (inked(scrolls.last())) ++moved;
+  }
 
   LongCaptureStitcher stitcher;
   QVERIFY(stitcher.start(page.copy(0, 0, view.width(), view.height()),
