@@ -28,15 +28,15 @@
 //   refutes the placement with no inked row agreeing and nothing in its place, or where nothing
 //   in the overlap carries ink and the wheel's notches measure another step, or where the
 //   notches measure a step past the whole view and the ink puts the frame far nearer (rows of
-//   the page met again: frames that share no rows cannot be joined), the placement is a guess: the frame is placed by the best motion evidence and the capture says it may be
-//   incomplete there. The wheel is never evidence against ink.
+//   the page met again: frames that share no rows cannot be joined), the placement is a guess: the
+//   frame is placed by the best motion evidence and the capture says it may be incomplete there.
+//   The wheel is never evidence against ink.
 
 #include "capture/stitch/framesignature.h"
 #include "capture/stitch/offsetsearch.h"
 #include "capture/stitch/stitchcanvas.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace dravik {
@@ -104,8 +104,10 @@ struct PlacementEvidence {
   // 0 like the rows beside it (blank, or a band of one look), 1 inked, 2 not judged (unknown, in
   // a gap, or read between rows).
   std::vector<uint8_t> canvasState;
-  std::vector<std::pair<uint64_t, int>> inkedRows;
-  std::vector<int> votes;
+  // The canvas's inked rows chained by print, and the placements their ink votes for.
+  std::vector<int> bucketHead;
+  std::vector<int> chainNext;
+  std::vector<uint8_t> voted;
 };
 
 }  // namespace dravik
