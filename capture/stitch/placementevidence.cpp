@@ -70,18 +70,19 @@ void PlacementEvidence::hashCanvas(const StitchCanvas& canvas, int lo, int hi)
   for (int c = lo; c < hi; ++c) {
     const size_t k = size_t(c - lo);
     // Rows read between rows are resampled: no whole-row comparison can judge them.
-    if (canvas.rowFlag(c) != 1) {
-      canvasState[k] = 2;
+    const uint8_t cellsRead = canvas.cellsFlag(c);
+    if (cellsRead != 1) {
+      canvasState[k] = cellsRead == 0 ? 2 : 3;
       continue;
     }
     canvasPrint[k] = canvas.rowPrint(c);
     canvasState[k] = 0;
   }
   for (size_t k = 0; k < rows; ++k) {
-    if (canvasState[k] == 2) continue;
-    const bool above = k > 0 && canvasState[k - 1] != 2 && canvasPrint[k - 1] != canvasPrint[k];
+    if (canvasState[k] >= 2) continue;
+    const bool above = k > 0 && canvasState[k - 1] < 2 && canvasPrint[k - 1] != canvasPrint[k];
     const bool below =
-        k + 1 < rows && canvasState[k + 1] != 2 && canvasPrint[k + 1] != canvasPrint[k];
+        k + 1 < rows && canvasState[k + 1] < 2 && canvasPrint[k + 1] != canvasPrint[k];
     canvasState[k] = above || below ? 1 : 0;
   }
 }
@@ -98,7 +99,8 @@ PlacementEvidence::Reading PlacementEvidence::read(const FrameSignature& frame,
     if (frameSkipped[size_t(i)]) continue;
     const size_t k = size_t(offset + i - canvasBase);
     const uint8_t state = canvasState[k];
-    if (state == 2) continue;
+    if (state == 3) ++r.resampled;
+    if (state >= 2) continue;
     ++r.rows;
     const bool inked = state == 1 || frameInk[size_t(i)];
     if (framePrint[size_t(i)] == canvasPrint[k]) {
@@ -158,6 +160,10 @@ PlacementEvidence::Verdict PlacementEvidence::weigh(const FrameSignature& frame,
   hashCanvas(canvas, std::min(lo, placed), std::max(hi, placed) + H);
 
   const Reading atPlaced = read(frame, canvas, placed, INT_MAX);
+  // Where the frame lies over rows read between rows, the reading between rows that wrote them
+  // judged the placement; at whole rows they say nothing either way, and other placements that
+  // fit rows read at whole rows are no evidence against it.
+  if (atPlaced.rows == 0 && atPlaced.resampled >= kMinSharedRows) return verdict;
 
   // Placements where an inked frame row equals an inked canvas row: the only ones that can have
   // evidence. The canvas's inked rows are chained by print in a table twice their number.

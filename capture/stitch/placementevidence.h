@@ -8,7 +8,10 @@
 // or ink unlike the ink it lies over refutes a placement, and inked rows that equal theirs are
 // evidence for it. Parts that do not scroll with the page are left out as the search left them
 // out (columns of a scroll bar, rows of a slice that moved on its own, rows below a menu), and so
-// are rows read between rows, which no whole-row comparison can judge.
+// are rows whose cells were read between rows, which no whole-row comparison can judge: the rows
+// of the same capture read at whole rows judge every placement as before, and a placement whose
+// overlap shows only rows read between rows stands on the reading between rows that wrote them.
+// A frame read between rows itself is not weighed here: its rows are blended.
 //
 // A row tells where it lies only where it differs from a row beside it: blank rows, the inside
 // of a band of one look and a stripe's columns fit a row further as well. Evidence is such a row
@@ -84,6 +87,8 @@ struct PlacementEvidence {
     int evidence = 0;
     int near = 0;
     int misfits = 0;
+    // Rows of the overlap read between rows, left out.
+    int resampled = 0;
     bool exact() const { return rows > 0 && misfits == 0 && near == 0; }
   };
   Reading read(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
@@ -101,8 +106,8 @@ struct PlacementEvidence {
   std::vector<uint8_t> frameSkipped;
   int canvasBase = 0;
   std::vector<uint64_t> canvasPrint;
-  // 0 like the rows beside it (blank, or a band of one look), 1 inked, 2 not judged (unknown, in
-  // a gap, or read between rows).
+  // 0 like the rows beside it (blank, or a band of one look), 1 inked, 2 not judged (unknown or in
+  // a gap), 3 not judged (read between rows).
   std::vector<uint8_t> canvasState;
   // The canvas's inked rows chained by print, and the placements their ink votes for.
   std::vector<int> bucketHead;

@@ -51,6 +51,7 @@ void StitchCanvas::reset()
   knownPrefix.clear();
   prefixDirty = true;
   prints.clear();
+  cellFlags.clear();
 }
 
 void StitchCanvas::assign(const uchar* luma, int newStride, int newRows)
@@ -67,6 +68,7 @@ void StitchCanvas::assign(const uchar* luma, int newStride, int newRows)
   rows = newRows;
   known.assign(size_t(newRows), 1);
   prints.assign(size_t(newRows), 0);
+  cellFlags.assign(size_t(newRows), 1);
   prefixDirty = true;
 }
 
@@ -95,12 +97,15 @@ bool StitchCanvas::ensureRange(int lo, int hi)
   if (lo < top) {
     known.insert(known.begin(), size_t(top - lo), 0);
     prints.insert(prints.begin(), size_t(top - lo), 0);
+    cellFlags.insert(cellFlags.begin(), size_t(top - lo), 0);
     rows += top - lo;
     top = lo;
   }
   if (hi > top + rows) {
     known.resize(size_t(hi - top), 0);
     prints.resize(size_t(hi - top), 0);
+    cellFlags.resize(std::max(cellFlags.size(), size_t(hi - top)));
+    std::fill(cellFlags.begin() + rows, cellFlags.begin() + (hi - top), 0);
     rows = hi - top;
   }
   prefixDirty = true;
@@ -123,7 +128,7 @@ bool StitchCanvas::isConsistent() const
   if (stride == 0) return rows == 0 && cells.empty() && known.empty() && prints.empty();
   return origin <= top && top + rows <= origin + capacity && rows >= 0 &&
          known.size() == size_t(rows) && prints.size() == size_t(rows) &&
-         cells.size() == size_t(capacity) * size_t(stride);
+         cellFlags.size() >= size_t(rows) && cells.size() == size_t(capacity) * size_t(stride);
 }
 
 bool StitchCanvas::isKnown(int row) const
@@ -201,6 +206,8 @@ void StitchCanvas::writeRows(const uchar* src, int srcLo, int srcHi, int destRow
   std::fill(known.begin() + (destRow - top), known.begin() + (destRow - top + n),
             std::max(flag, uint8_t(1)));
   std::fill(prints.begin() + (destRow - top), prints.begin() + (destRow - top + n), 0);
+  std::fill(cellFlags.begin() + (destRow - top), cellFlags.begin() + (destRow - top + n),
+            std::max(flag, uint8_t(1)));
   prefixDirty = true;
 }
 

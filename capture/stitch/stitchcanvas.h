@@ -31,6 +31,10 @@ struct StitchCanvas {
   // again (0 until then): the rows a frame is compared with are mostly the ones the frames
   // before it were compared with.
   mutable std::vector<uint64_t> prints;
+  // The flag each row's cells were written with, which markRows leaves: a row taken again for
+  // the image from a frame read nearer the grid keeps the grey cells it was first read with.
+  // Rows set aside keep theirs past the canvas's end until put back.
+  std::vector<uint8_t> cellFlags;
 
   void reset();
   void assign(const uchar* luma, int stride, int rows);
@@ -61,6 +65,8 @@ struct StitchCanvas {
   }
   // The flag of a known row, 0 for an unknown one.
   uint8_t rowFlag(int row) const { return isKnown(row) ? known[size_t(row - top)] : 0; }
+  // The flag a known row's cells were written with (1: read at whole rows), 0 for an unknown one.
+  uint8_t cellsFlag(int row) const { return isKnown(row) ? cellFlags[size_t(row - top)] : 0; }
 
   const uint8_t* rowCells(int row) const
   {

@@ -268,12 +268,9 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     }
   }
   // The ink of the overlap has the last word: it may refute the placement and allow one other,
-  // or leave it open. Rows read between rows are judged by the readings that made them.
-  const PlacementEvidence::Verdict byInk =
-      readBetweenRows
-          ? PlacementEvidence::Verdict{PlacementEvidence::Outcome::Stands, estimate.offset}
-          : evidence.weigh(signature, canvas, estimate, predictedOffset, motionBefore.hasStep,
-                           motionBefore.lastStep);
+  // or leave it open.
+  const PlacementEvidence::Verdict byInk = evidence.weigh(
+      signature, canvas, estimate, predictedOffset, motionBefore.hasStep, motionBefore.lastStep);
   if (byInk.offset != estimate.offset) {
     const int delta = byInk.offset - estimate.offset;
     estimate.offset = byInk.offset;

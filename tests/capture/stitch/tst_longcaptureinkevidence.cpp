@@ -42,6 +42,10 @@ void TestLongCaptureInkEvidence::theInkHasTheLastWord_data()
       // The ink refutes the pace's placement and fits one other.
       {200160, Outcome::Whole, "prose, smooth steady notches: a frame 6 rows short of its place"},
       {200168, Outcome::Whole, "mixed page, steady notches: a frame 7 rows past its place"},
+      // The same, where the canvas holds rows read between rows (a picture's soft edges): the
+      // rows read at whole rows still judge the placement.
+      {200056, Outcome::Whole,
+       "pictures, steady notches: the last frames 5 rows past their place"},
       // The ink fits several placements and the motion singles none out.
       {200288, Outcome::Told, "tables, steady notches: a frame 21 rows back for 4 on"},
       {200140, Outcome::Told, "banners, pauses: a banner 128 rows further on"},

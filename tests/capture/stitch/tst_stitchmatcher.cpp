@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <map>
 #include <vector>
 
 using namespace dravik;
@@ -58,7 +59,7 @@ class TestStitchMatcher : public QObject {
   void signatureIsTheRoundedMeanGrey();
   void canvasGrowsWithoutMovingRows();
   void rowPrintsTellEveryCell();
-  void canvasRowPrintsFollowItsRows();
+  void canvasRowPrintsAndReadingsFollowItsRows();
   void matcherRunsAndTrim();
   void rejectedFramesWidenTheSearch();
   void readingBetweenRows_data();
@@ -214,10 +215,11 @@ void TestStitchMatcher::rowPrintsTellEveryCell()
   }
 }
 
-void TestStitchMatcher::canvasRowPrintsFollowItsRows()
+void TestStitchMatcher::canvasRowPrintsAndReadingsFollowItsRows()
 {
   // Every way the canvas changes, in random order, each row's kept print asked for after every
-  // change: it must be the print of the row's cells as they are now.
+  // change: it must be the print of the row's cells as they are now, and the flag its cells
+  // were written with must be the last writer's, whatever flags were marked since.
   for (const int stride : {5, 37, 480}) {
     QRandomGenerator rng(static_cast<quint32>(stride));
     std::vector<uint8_t> source(size_t(200) * size_t(stride));
@@ -227,6 +229,8 @@ void TestStitchMatcher::canvasRowPrintsFollowItsRows()
     refill();
     StitchCanvas canvas;
     canvas.assign(source.data(), stride, 120);
+    std::map<int, int> written;
+    for (int c = 0; c < 120; ++c) written[c] = 1;
     for (int step = 0; step < 300; ++step) {
       const int op = int(rng.bounded(7));
       const int row = canvas.top + int(rng.bounded(canvas.rows + 1));
@@ -239,9 +243,13 @@ void TestStitchMatcher::canvasRowPrintsFollowItsRows()
         refill();
         const int dest = std::min(row, canvas.end() - 1);
         const int rows = std::min(count, canvas.end() - dest);
-        canvas.writeRows(source.data(), 0, rows, dest, uint8_t(1 + rng.bounded(3)));
+        const int flag = 1 + int(rng.bounded(3));
+        canvas.writeRows(source.data(), 0, rows, dest, uint8_t(flag));
+        for (int c = dest; c < dest + rows; ++c) written[c] = flag;
       } else if (op == 4) {
-        canvas.truncate(std::max(row, canvas.top + 1));
+        const int end = std::max(row, canvas.top + 1);
+        canvas.truncate(end);
+        written.erase(written.lower_bound(end), written.end());
       } else if (op == 5) {
         const std::vector<uint8_t> flags = canvas.setAside(row);
         canvas.putBack(flags);
@@ -249,13 +257,18 @@ void TestStitchMatcher::canvasRowPrintsFollowItsRows()
         canvas.markRows(row, row + count, uint8_t(1 + rng.bounded(3)));
       }
       QVERIFY(canvas.isConsistent());
-      for (int c = canvas.top; c < canvas.end(); ++c)
-        QVERIFY2(canvas.rowPrint(c) == cellsPrint(canvas.rowCells(c), stride),
-                 qPrintable(QStringLiteral("stride %1, step %2 (change %3), row %4")
-                                .arg(stride)
-                                .arg(step)
-                                .arg(op)
-                                .arg(c)));
+      for (int c = canvas.top; c < canvas.end(); ++c) {
+        const QString where = QStringLiteral("stride %1, step %2 (change %3), row %4")
+                                  .arg(stride)
+                                  .arg(step)
+                                  .arg(op)
+                                  .arg(c);
+        QVERIFY2(canvas.rowPrint(c) == cellsPrint(canvas.rowCells(c), stride), qPrintable(where));
+        const auto it = written.find(c);
+        QVERIFY2(canvas.isKnown(c) == (it != written.end()), qPrintable(where));
+        QVERIFY2(int(canvas.cellsFlag(c)) == (it != written.end() ? it->second : 0),
+                 qPrintable(where));
+      }
     }
   }
 }
