@@ -7,7 +7,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace dravik {
 
@@ -20,20 +19,6 @@ constexpr int kMinSharedRows = 16;
 constexpr int kSingledOutMargin = 8;
 // How far (in rows) a step may lie from what the notches measured and still be theirs.
 constexpr int kNotchReach = 2;
-
-uint64_t rowPrint(const uint8_t* cells, int n)
-{
-  uint64_t h = 0x9e3779b97f4a7c15ull ^ uint64_t(n);
-  int x = 0;
-  for (; x + 8 <= n; x += 8) {
-    uint64_t v;
-    std::memcpy(&v, cells + x, 8);
-    h = (h ^ v) * 0x100000001b3ull;
-    h ^= h >> 29;
-  }
-  for (; x < n; ++x) h = (h ^ cells[x]) * 0x100000001b3ull;
-  return h;
-}
 
 // Rows equal give or take a grey level on average: the tolerance every exact fit is judged by.
 bool rowsEqual(const uint8_t* a, const uint8_t* b, int n)
@@ -57,7 +42,7 @@ void PlacementEvidence::hashFrame(const FrameSignature& frame, const OffsetEstim
   frameSkipped.assign(rows, 0);
   for (int i = 0; i < frame.rows; ++i)
     framePrint[size_t(i)] =
-        rowPrint(frame.luma.data() + size_t(i) * size_t(frame.cols), frame.cols);
+        cellsPrint(frame.luma.data() + size_t(i) * size_t(frame.cols), frame.cols);
   // A row like the rows beside it (blank, or inside a band of one look, or one of a stripe's
   // columns) fits a row further as well: it tells nothing of where it lies.
   for (size_t i = 0; i < rows; ++i)
@@ -85,18 +70,19 @@ void PlacementEvidence::hashCanvas(const StitchCanvas& canvas, int lo, int hi)
   for (int c = lo; c < hi; ++c) {
     const size_t k = size_t(c - lo);
     // Rows read between rows are resampled: no whole-row comparison can judge them.
-    if (canvas.rowFlag(c) != 1) {
-      canvasState[k] = 2;
+    const uint8_t cellsRead = canvas.cellsFlag(c);
+    if (cellsRead != 1) {
+      canvasState[k] = cellsRead == 0 ? 2 : 3;
       continue;
     }
-    canvasPrint[k] = rowPrint(canvas.rowCells(c), canvas.stride);
+    canvasPrint[k] = canvas.rowPrint(c);
     canvasState[k] = 0;
   }
   for (size_t k = 0; k < rows; ++k) {
-    if (canvasState[k] == 2) continue;
-    const bool above = k > 0 && canvasState[k - 1] != 2 && canvasPrint[k - 1] != canvasPrint[k];
+    if (canvasState[k] >= 2) continue;
+    const bool above = k > 0 && canvasState[k - 1] < 2 && canvasPrint[k - 1] != canvasPrint[k];
     const bool below =
-        k + 1 < rows && canvasState[k + 1] != 2 && canvasPrint[k + 1] != canvasPrint[k];
+        k + 1 < rows && canvasState[k + 1] < 2 && canvasPrint[k + 1] != canvasPrint[k];
     canvasState[k] = above || below ? 1 : 0;
   }
 }
@@ -113,7 +99,8 @@ PlacementEvidence::Reading PlacementEvidence::read(const FrameSignature& frame,
     if (frameSkipped[size_t(i)]) continue;
     const size_t k = size_t(offset + i - canvasBase);
     const uint8_t state = canvasState[k];
-    if (state == 2) continue;
+    if (state == 3) ++r.resampled;
+    if (state >= 2) continue;
     ++r.rows;
     const bool inked = state == 1 || frameInk[size_t(i)];
     if (framePrint[size_t(i)] == canvasPrint[k]) {
@@ -173,26 +160,34 @@ PlacementEvidence::Verdict PlacementEvidence::weigh(const FrameSignature& frame,
   hashCanvas(canvas, std::min(lo, placed), std::max(hi, placed) + H);
 
   const Reading atPlaced = read(frame, canvas, placed, INT_MAX);
+  // Where the frame lies over rows read between rows, the reading between rows that wrote them
+  // judged the placement; at whole rows they say nothing either way, and other placements that
+  // fit rows read at whole rows are no evidence against it.
+  if (atPlaced.rows == 0 && atPlaced.resampled >= kMinSharedRows) return verdict;
 
   // Placements where an inked frame row equals an inked canvas row: the only ones that can have
-  // evidence.
-  inkedRows.clear();
-  for (size_t k = 0; k < canvasState.size(); ++k)
-    if (canvasState[k] == 1) inkedRows.emplace_back(canvasPrint[k], canvasBase + int(k));
-  std::sort(inkedRows.begin(), inkedRows.end());
-  votes.clear();
+  // evidence. The canvas's inked rows are chained by print in a table twice their number.
+  size_t buckets = 16;
+  while (buckets < 2 * canvasState.size()) buckets *= 2;
+  const uint64_t mask = buckets - 1;
+  bucketHead.assign(buckets, -1);
+  chainNext.resize(canvasState.size());
+  for (size_t k = 0; k < canvasState.size(); ++k) {
+    if (canvasState[k] != 1) continue;
+    int& head = bucketHead[size_t(canvasPrint[k] & mask)];
+    chainNext[k] = head;
+    head = int(k);
+  }
+  voted.assign(size_t(std::max(hi - lo + 1, 0)), 0);
   for (int i = 0; i < H; ++i) {
     if (!frameInk[size_t(i)] || frameSkipped[size_t(i)]) continue;
-    auto range = std::equal_range(inkedRows.begin(), inkedRows.end(),
-                                  std::make_pair(framePrint[size_t(i)], INT_MIN),
-                                  [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto it = range.first; it != range.second; ++it) {
-      const int d = it->second - i;
-      if (d >= lo && d <= hi && d != placed) votes.push_back(d);
+    const uint64_t print = framePrint[size_t(i)];
+    for (int k = bucketHead[size_t(print & mask)]; k >= 0; k = chainNext[size_t(k)]) {
+      if (canvasPrint[size_t(k)] != print) continue;
+      const int d = canvasBase + k - i;
+      if (d >= lo && d <= hi && d != placed) voted[size_t(d - lo)] = 1;
     }
   }
-  std::sort(votes.begin(), votes.end());
-  votes.erase(std::unique(votes.begin(), votes.end()), votes.end());
   // Rows equal only within a grey level where the rest fits exactly are a view read at whole
   // rows between two of them, not a refutation.
   const bool placedFits = atPlaced.rows > 0 && atPlaced.misfits == 0;
@@ -200,7 +195,8 @@ PlacementEvidence::Verdict PlacementEvidence::weigh(const FrameSignature& frame,
   // overlap reaching less far into the canvas: the rows it leaves past the canvas's end are
   // unchecked) is too little to leave it open.
   std::vector<int> rivals;
-  for (int d : votes) {
+  for (int d = lo; d <= hi; ++d) {
+    if (!voted[size_t(d - lo)]) continue;
     const Reading r = read(frame, canvas, d, 0);
     if (r.exact() && r.evidence > 0 && (!placedFits || 3 * r.evidence >= 2 * atPlaced.evidence))
       rivals.push_back(d);

@@ -8,7 +8,10 @@
 // or ink unlike the ink it lies over refutes a placement, and inked rows that equal theirs are
 // evidence for it. Parts that do not scroll with the page are left out as the search left them
 // out (columns of a scroll bar, rows of a slice that moved on its own, rows below a menu), and so
-// are rows read between rows, which no whole-row comparison can judge.
+// are rows whose cells were read between rows, which no whole-row comparison can judge: the rows
+// of the same capture read at whole rows judge every placement as before, and a placement whose
+// overlap shows only rows read between rows stands on the reading between rows that wrote them.
+// A frame read between rows itself is not weighed here: its rows are blended.
 //
 // A row tells where it lies only where it differs from a row beside it: blank rows, the inside
 // of a band of one look and a stripe's columns fit a row further as well. Evidence is such a row
@@ -28,15 +31,15 @@
 //   refutes the placement with no inked row agreeing and nothing in its place, or where nothing
 //   in the overlap carries ink and the wheel's notches measure another step, or where the
 //   notches measure a step past the whole view and the ink puts the frame far nearer (rows of
-//   the page met again: frames that share no rows cannot be joined), the placement is a guess: the frame is placed by the best motion evidence and the capture says it may be
-//   incomplete there. The wheel is never evidence against ink.
+//   the page met again: frames that share no rows cannot be joined), the placement is a guess: the
+//   frame is placed by the best motion evidence and the capture says it may be incomplete there.
+//   The wheel is never evidence against ink.
 
 #include "capture/stitch/framesignature.h"
 #include "capture/stitch/offsetsearch.h"
 #include "capture/stitch/stitchcanvas.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace dravik {
@@ -84,6 +87,8 @@ struct PlacementEvidence {
     int evidence = 0;
     int near = 0;
     int misfits = 0;
+    // Rows of the overlap read between rows, left out.
+    int resampled = 0;
     bool exact() const { return rows > 0 && misfits == 0 && near == 0; }
   };
   Reading read(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
@@ -101,11 +106,13 @@ struct PlacementEvidence {
   std::vector<uint8_t> frameSkipped;
   int canvasBase = 0;
   std::vector<uint64_t> canvasPrint;
-  // 0 like the rows beside it (blank, or a band of one look), 1 inked, 2 not judged (unknown, in
-  // a gap, or read between rows).
+  // 0 like the rows beside it (blank, or a band of one look), 1 inked, 2 not judged (unknown or in
+  // a gap), 3 not judged (read between rows).
   std::vector<uint8_t> canvasState;
-  std::vector<std::pair<uint64_t, int>> inkedRows;
-  std::vector<int> votes;
+  // The canvas's inked rows chained by print, and the placements their ink votes for.
+  std::vector<int> bucketHead;
+  std::vector<int> chainNext;
+  std::vector<uint8_t> voted;
 };
 
 }  // namespace dravik

@@ -7,6 +7,10 @@
 
 namespace dravik {
 
+// A print of n grey cells: rows with equal cells have equal prints, and rows that differ have
+// equal ones about once in 2^64. Never 0.
+uint64_t cellsPrint(const uint8_t* cells, int n);
+
 // Sparse grey canvas of every row stitched so far. Canvas row numbers may become negative
 // (content found above the first frame) and the canvas grows both ways in steps of at least
 // 2048 rows; a row keeps its buffer position for its whole life, so growing never renumbers.
@@ -23,6 +27,14 @@ struct StitchCanvas {
   // Rebuilt lazily by the const range test, hence mutable.
   mutable std::vector<uint32_t> knownPrefix;
   mutable bool prefixDirty = true;
+  // The cellsPrint of each row, taken when first asked for and kept until the row is written
+  // again (0 until then): the rows a frame is compared with are mostly the ones the frames
+  // before it were compared with.
+  mutable std::vector<uint64_t> prints;
+  // The flag each row's cells were written with, which markRows leaves: a row taken again for
+  // the image from a frame read nearer the grid keeps the grey cells it was first read with.
+  // Rows set aside keep theirs past the canvas's end until put back.
+  std::vector<uint8_t> cellFlags;
 
   void reset();
   void assign(const uchar* luma, int stride, int rows);
@@ -44,8 +56,17 @@ struct StitchCanvas {
   static uint8_t gridFlag(double shift);
   // Sets the flag of the known rows lo ... hi - 1, their cells unchanged.
   void markRows(int lo, int hi, uint8_t flag);
+  // The cellsPrint of a row inside the canvas.
+  uint64_t rowPrint(int row) const
+  {
+    uint64_t& print = prints[size_t(row - top)];
+    if (print == 0) print = cellsPrint(rowCells(row), stride);
+    return print;
+  }
   // The flag of a known row, 0 for an unknown one.
   uint8_t rowFlag(int row) const { return isKnown(row) ? known[size_t(row - top)] : 0; }
+  // The flag a known row's cells were written with (1: read at whole rows), 0 for an unknown one.
+  uint8_t cellsFlag(int row) const { return isKnown(row) ? cellFlags[size_t(row - top)] : 0; }
 
   const uint8_t* rowCells(int row) const
   {

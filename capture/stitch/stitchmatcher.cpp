@@ -276,10 +276,10 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     }
   }
   // The ink of the overlap has the last word: it may refute the placement and allow one other,
-  // or leave it open. Rows read between rows are judged by the readings that made them.
-  // A placement among the steps the thumb allows was weighed on its ink there already.
+  // or leave it open. A placement among the steps the thumb allows was weighed on its ink there
+  // already.
   const PlacementEvidence::Verdict byInk =
-      readBetweenRows || placedWithinTold
+      placedWithinTold
           ? PlacementEvidence::Verdict{PlacementEvidence::Outcome::Stands, estimate.offset}
           : evidence.weigh(signature, canvas, estimate, predictedOffset, motionBefore.hasStep,
                            motionBefore.lastStep);

@@ -61,6 +61,9 @@ void TestLongCaptureInkEvidence::theInkHasTheLastWord_data()
       // The ink refutes the pace's placement and fits one other.
       {200160, Whole, Whole, "prose, smooth steady notches: a frame 6 rows short of its place"},
       {200168, Whole, Whole, "mixed page, steady notches: a frame 7 rows past its place"},
+      // The same, where the canvas holds rows read between rows (a picture's soft edges): the
+      // rows read at whole rows still judge the placement.
+      {200056, Whole, Whole, "pictures, steady notches: the last frames 5 rows past their place"},
       // The ink fits several placements and the motion singles none out.
       {200288, Told, Told, "tables, steady notches: a frame 21 rows back for 4 on"},
       {200140, Told, Told, "banners, pauses: a banner 128 rows further on"},
@@ -106,7 +109,6 @@ void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank_data()
     const char* what;
   } pages[] = {
       {200184, "sparse, steady notches: notches on past the page's end over a blank view"},
-      {200056, "pictures, steady notches: the last notch moves less, over a blank overlap"},
       {200000, "tables, smooth steady notches: a notch's rows spread over frames, then blank"},
       {200874, "charts, smooth bursts: notches over a blank view left out, nothing placed"},
       {200934, "prose, smooth back up: notches over a blank view, nothing placed"},

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <map>
 #include <vector>
 
 using namespace dravik;
@@ -57,6 +58,8 @@ class TestStitchMatcher : public QObject {
   void signatureIsTheRoundedMeanGrey_data();
   void signatureIsTheRoundedMeanGrey();
   void canvasGrowsWithoutMovingRows();
+  void rowPrintsTellEveryCell();
+  void canvasRowPrintsAndReadingsFollowItsRows();
   void matcherRunsAndTrim();
   void rejectedFramesWidenTheSearch();
   void readingBetweenRows_data();
@@ -189,6 +192,85 @@ void TestStitchMatcher::canvasGrowsWithoutMovingRows()
   canvas.truncate(-5000);
   QCOMPARE(canvas.rows, 0);
   QVERIFY(canvas.isConsistent());
+}
+
+void TestStitchMatcher::rowPrintsTellEveryCell()
+{
+  // Widths around the 8- and 32-cell blocks the print reads at once, and the widest signature.
+  for (const int width : {1, 7, 8, 9, 31, 32, 33, 63, 479, 480}) {
+    std::vector<uint8_t> row(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) row[size_t(x)] = uint8_t(x * 37 + 11);
+    const uint64_t print = cellsPrint(row.data(), width);
+    QVERIFY(print != 0);
+    for (int x = 0; x < width; ++x) {
+      for (const int change : {1, 128}) {
+        std::vector<uint8_t> other = row;
+        other[size_t(x)] = uint8_t(other[size_t(x)] + change);
+        QVERIFY2(cellsPrint(other.data(), width) != print,
+                 qPrintable(QStringLiteral("width %1, cell %2").arg(width).arg(x)));
+      }
+    }
+    // A row one cell shorter with the same cells is another row.
+    if (width > 1) QVERIFY(cellsPrint(row.data(), width - 1) != print);
+  }
+}
+
+void TestStitchMatcher::canvasRowPrintsAndReadingsFollowItsRows()
+{
+  // Every way the canvas changes, in random order, each row's kept print asked for after every
+  // change: it must be the print of the row's cells as they are now, and the flag its cells
+  // were written with must be the last writer's, whatever flags were marked since.
+  for (const int stride : {5, 37, 480}) {
+    QRandomGenerator rng(static_cast<quint32>(stride));
+    std::vector<uint8_t> source(size_t(200) * size_t(stride));
+    auto refill = [&]() {
+      for (uint8_t& cell : source) cell = uint8_t(rng.bounded(4));
+    };
+    refill();
+    StitchCanvas canvas;
+    canvas.assign(source.data(), stride, 120);
+    std::map<int, int> written;
+    for (int c = 0; c < 120; ++c) written[c] = 1;
+    for (int step = 0; step < 300; ++step) {
+      const int op = int(rng.bounded(7));
+      const int row = canvas.top + int(rng.bounded(canvas.rows + 1));
+      const int count = 1 + int(rng.bounded(60));
+      if (op == 0) {
+        canvas.ensureRange(canvas.top - count, canvas.end());
+      } else if (op == 1) {
+        canvas.ensureRange(canvas.top, canvas.end() + count);
+      } else if (op == 2 || op == 3) {
+        refill();
+        const int dest = std::min(row, canvas.end() - 1);
+        const int rows = std::min(count, canvas.end() - dest);
+        const int flag = 1 + int(rng.bounded(3));
+        canvas.writeRows(source.data(), 0, rows, dest, uint8_t(flag));
+        for (int c = dest; c < dest + rows; ++c) written[c] = flag;
+      } else if (op == 4) {
+        const int end = std::max(row, canvas.top + 1);
+        canvas.truncate(end);
+        written.erase(written.lower_bound(end), written.end());
+      } else if (op == 5) {
+        const std::vector<uint8_t> flags = canvas.setAside(row);
+        canvas.putBack(flags);
+      } else {
+        canvas.markRows(row, row + count, uint8_t(1 + rng.bounded(3)));
+      }
+      QVERIFY(canvas.isConsistent());
+      for (int c = canvas.top; c < canvas.end(); ++c) {
+        const QString where = QStringLiteral("stride %1, step %2 (change %3), row %4")
+                                  .arg(stride)
+                                  .arg(step)
+                                  .arg(op)
+                                  .arg(c);
+        QVERIFY2(canvas.rowPrint(c) == cellsPrint(canvas.rowCells(c), stride), qPrintable(where));
+        const auto it = written.find(c);
+        QVERIFY2(canvas.isKnown(c) == (it != written.end()), qPrintable(where));
+        QVERIFY2(int(canvas.cellsFlag(c)) == (it != written.end() ? it->second : 0),
+                 qPrintable(where));
+      }
+    }
+  }
 }
 
 void TestStitchMatcher::matcherRunsAndTrim()
