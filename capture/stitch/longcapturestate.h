@@ -161,6 +161,20 @@ struct LongCaptureStitcher::State {
   // Notches turned since the last frame placed: frames refused or held between keep theirs for
   // the next one placed, which shows the view where all of them took it.
   int notchesSincePlaced = 0;
+  // The wheel runs ahead of the view: a window repaints a little after the notch, so that a burst
+  // of notches is counted with one frame and shown over that frame and the next ones. A notch's
+  // size is read over a whole run of motion, from one view at rest to the next: the rows every
+  // step of it moved (all placed on content), over the notches turned.
+  struct WheelRun {
+    int notches = 0;
+    int rows = 0;
+    bool onContent = true;
+    // Every step of the run was a whole number of notches of the size known then.
+    bool wholeNotches = true;
+  };
+  WheelRun wheelRun;
+  // The last run measured on content moved the page by whole notches at every step.
+  bool wheelJumps = false;
   // Frames placed by the motion alone since the matcher was kept as it stood before the first
   // of them, with what the stitcher held then. See followMotionChain().
   struct MotionChain {

@@ -226,6 +226,8 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
   // before, the view rested: the grabs come faster than the wheel's notches.
   const int notches = wheel.known ? wheel.down - wheel.up : 0;
   const bool sameView = sameRegion(frame, s.lastFrame, s.regionDevice);
+  s.wheelRun.notches += notches;
+  if (sameView && wheel.known && notches == 0) learnNotchOverRun();
   if (sameView && notches != 0 && s.rowsPerNotch > 0.0 && s.lastMatched &&
       !s.stitchMatcher.holding && s.stitchMatcher.signatureBlank()) {
     // Notches turned over a blank view: the page moved over blank rows by what they measure,
@@ -289,11 +291,13 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     const bool thumbTold = s.stitchMatcher.toldStepLo != INT_MIN;
     FrameMatch match;
     s.notchesSincePlaced += notches;
-    s.stitchMatcher.evidence.wheel = WheelHint{wheel.known, s.notchesSincePlaced, s.rowsPerNotch};
+    s.stitchMatcher.evidence.wheel =
+        WheelHint{wheel.known, s.notchesSincePlaced, s.rowsPerNotch, s.wheelJumps};
     s.stitchMatcher.matchFrame(match, rgba.constBits());
     s.stitchMatcher.evidence.wheel = WheelHint();
     const int notchesForStep = s.notchesSincePlaced;
-    if (match.status >= 0 && !match.held) s.notchesSincePlaced = 0;
+    if (match.status >= 0 && !match.held)
+      s.notchesSincePlaced = notchesLeftAfter(notchesForStep, match.offset - offsetBefore);
     if (match.stepBelied)
       qCInfo(lcStitch).noquote()
           << QStringLiteral(
@@ -323,19 +327,33 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
           match.status >= 0 && !match.held ? s.placements.lastPlacedOffset - offsetBefore : 0);
     if (s.chain.base) followMotionChain(match, frame, endBefore, offsetBefore);
     carryOnAfterRefused(match, frame, rgba);
+    // Frames stacked below a gap showed where the notches took the view; the steps across it are
+    // no one run's.
+    if (s.gapsMarked != gapsBefore) {
+      s.notchesSincePlaced = 0;
+      s.wheelRun.onContent = false;
+    }
     // Learnt only from a step between two frames placed on content, one after the other, that
     // nothing placed again since.
-    const bool learn =
-        match.status >= 0 && !match.held && match.heldRuns.empty() && match.trimmedRows == 0 &&
-        !s.chain.base && s.gapsMarked == gapsBefore && !s.frameEntries.isEmpty() &&
-        s.frameEntries.last().frameMatched && s.frameEntries.last().offset == match.offset &&
-        s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore);
+    const bool learn = match.status >= 0 && !match.held && match.heldRuns.empty() &&
+                       match.trimmedRows == 0 && !s.chain.base && s.gapsMarked == gapsBefore &&
+                       !s.frameEntries.isEmpty() && s.frameEntries.last().frameMatched &&
+                       s.frameEntries.last().offset == match.offset &&
+                       s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore);
     // A bar confirmed with this frame is read on it now.
     if (s.thumb.x >= 0)
       followThumb(thumbBefore ? thumbNow : s.thumb.readOn(rgba), learn,
                   match.offset - offsetBefore);
-    // The step measured runs from the last frame placed: every notch turned since moved it.
-    if (learn)
+    if (match.status >= 0 && !match.held) {
+      const int step = match.offset - offsetBefore;
+      s.wheelRun.rows += step;
+      if (s.rowsPerNotch <= 0.0 ||
+          std::abs(step - std::lround(step / s.rowsPerNotch) * s.rowsPerNotch) > 2.0)
+        s.wheelRun.wholeNotches = false;
+    }
+    if (!learn) s.wheelRun.onContent = false;
+    // Until a run of motion has come to rest, the first step on content tells a notch's size.
+    if (learn && s.rowsPerNotch <= 0.0)
       learnNotch({wheel.known, std::max(notchesForStep, 0), std::max(-notchesForStep, 0)},
                  match.offset - offsetBefore);
   } catch (const std::bad_alloc&) {

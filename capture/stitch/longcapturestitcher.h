@@ -209,6 +209,11 @@ class LongCaptureStitcher {
   int steadyStep() const;
   // Learns the rows a notch of the wheel moves the page by from a step placed on content.
   void learnNotch(const WheelSince& wheel, int step);
+  // At a view at rest: learns a notch's size from the run of motion that led to it, and begins
+  // the next run.
+  void learnNotchOverRun();
+  // Of notches turned, those a step placed on them leaves for the frames after it to show.
+  int notchesLeftAfter(int notches, int step) const;
 
   std::unique_ptr<State> m_state;
   qint64 m_memoryLimit = kDefaultMemoryLimit;

@@ -28,8 +28,12 @@
 //   refutes the placement with no inked row agreeing and nothing in its place, or where nothing
 //   in the overlap carries ink and the wheel's notches measure another step, or where the
 //   notches measure a step past the whole view and the ink puts the frame far nearer (rows of
-//   the page met again: frames that share no rows cannot be joined), the placement is a guess: the frame is placed by the best motion evidence and the capture says it may be
-//   incomplete there. The wheel is never evidence against ink.
+//   the page met again: frames that share no rows cannot be joined), the placement is a guess:
+//   the frame is placed by the best motion evidence and the capture says it may be incomplete
+//   there;
+// - where nothing in the overlap carries ink, the notches measure the step, and the wheel has
+//   been seen to move the page by whole notches, the frame lies where the notches put it (the
+//   ink agreeing there). The wheel is never evidence against ink.
 
 #include "capture/stitch/framesignature.h"
 #include "capture/stitch/offsetsearch.h"
@@ -43,11 +47,14 @@ namespace dravik {
 
 // What the wheel did between the frame before and the one being placed, as the stitcher tells
 // it: notches down less notches up, and the rows a notch moved the page by as last measured on
-// content (0 while unknown). known is false where nothing watched the wheel.
+// content (0 while unknown). known is false where nothing watched the wheel. jumps: the last
+// run of motion measured on content moved the page by whole notches at every step (a view
+// that glides moves by parts of one, and its notches say less of where a frame is).
 struct WheelHint {
   bool known = false;
   int notches = 0;
   double rowsPerNotch = 0.0;
+  bool jumps = false;
 };
 
 struct PlacementEvidence {

@@ -1,6 +1,7 @@
 #include "capture/stitch/stitchmatcher.h"
 
 #include "capture/stitch/composestrips.h"
+#include "capture/stitch/offsetsearchtuning.h"
 
 #include <QSysInfo>
 
@@ -224,6 +225,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     out.stepBelied = true;
     out.beliedOffset = estimate.offset;
   }
+  if (!estimate.found || !estimate.plausible) carryWheelStep(estimate);
   if (wasHolding && !heldPlaced) out.dropped.push_back(heldFrame);
   const int heldRows = addedRows;
   out.score = estimate.score;
@@ -397,6 +399,27 @@ bool StitchMatcher::overlapTextured(int offset, int end, int top) const
   for (int c = first; c < last; ++c)
     if (canvas.isKnown(c) && rowTextured(canvas.rowCells(c), canvas.stride)) return true;
   return false;
+}
+
+void StitchMatcher::carryWheelStep(OffsetEstimate& estimate)
+{
+  const WheelHint& wheel = evidence.wheel;
+  if (!wheel.known || wheel.notches == 0 || wheel.rowsPerNotch <= 0.0) return;
+  const int step = int(std::lround(wheel.notches * wheel.rowsPerNotch));
+  const int offset = predictedOffset + step;
+  // A step the scroll bar's thumb rules out, or one past the view (nothing shared to agree).
+  if (step < toldStepLo || step > toldStepHi ||
+      std::abs(step) > signature.rows - offsetsearchtuning::kMinOverlapRows ||
+      offset >= canvas.end() || offset + signature.rows <= canvas.top ||
+      !overlapMostlyBlank(offset))
+    return;
+  OffsetEstimate carried = search.placeAtPace(signature, canvas, offset, 0.0);
+  if (!carried.found) return;
+  carried.plausible = true;
+  // Notches of a view that glides say less of where it is: placed by them, the capture says so.
+  carried.ambiguous = !wheel.jumps;
+  search.notePlacement(carried, predictedOffset, false);
+  estimate = std::move(carried);
 }
 
 bool StitchMatcher::overlapMostlyBlank(int offset) const

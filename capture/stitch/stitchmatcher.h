@@ -210,6 +210,9 @@ struct StitchMatcher {
   double steadyPace() const;
   // A frame refused on a bare overlap placed where that pace puts it, when its overlap agrees.
   void carrySteadyPace(OffsetEstimate& estimate);
+  // A frame the search could not place, whose overlap at the step the wheel's notches measure
+  // carries next to nothing and agrees: placed there (the ink has its word on it after).
+  void carryWheelStep(OffsetEstimate& estimate);
   // A placement on an overlap too bare to show the fraction takes the place of a steady scroll
   // by fractions of a row, where its overlap fits there as well; returns where the frame lies
   // for the pace.
