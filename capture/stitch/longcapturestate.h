@@ -175,6 +175,13 @@ struct LongCaptureStitcher::State {
   WheelRun wheelRun;
   // The last run measured on content moved the page by whole notches at every step.
   bool wheelJumps = false;
+  // The last frame was placed where notches heard just before it put it: this one tells.
+  bool freshNotchesPlaced = false;
+  // A frame was placed over blank rows where notches put it, and no notch since has been seen to
+  // move the view: at the end of the page the view stops short of where the notches point, and
+  // notches turned on there with the view standing still say so.
+  bool notchPlacementOpen = false;
+  int notchesUnshown = 0;
   // Frames placed by the motion alone since the matcher was kept as it stood before the first
   // of them, with what the stitcher held then. See followMotionChain().
   struct MotionChain {

@@ -227,6 +227,33 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
   const int notches = wheel.known ? wheel.down - wheel.up : 0;
   const bool sameView = sameRegion(frame, s.lastFrame, s.regionDevice);
   s.wheelRun.notches += notches;
+  // A frame placed over blank rows where the notches put it may lie past the page's end, where
+  // the view stops short of them: notches turned after it with the view standing still say so.
+  if (s.notchPlacementOpen) {
+    if (!sameView) {
+      s.notchPlacementOpen = false;
+      s.notchesUnshown = 0;
+    } else if (notches != 0) {
+      s.notchesUnshown += notches;
+    } else if (wheel.known && s.notchesUnshown != 0) {
+      s.notchPlacementOpen = false;
+      s.notchesUnshown = 0;
+      s.placements.placedByGuess = true;
+      qCInfo(lcStitch).noquote() << QStringLiteral(
+          "long capture: a frame was placed over blank rows where the notches put it, and the "
+          "notches after it left the view standing (the page's end?): its rows may be off");
+    }
+  }
+  // One placed where notches heard just before it put it stands where the next frame shows the
+  // view at rest; where the view moved on, or more notches came, it may not have shown them all.
+  if (std::exchange(s.freshNotchesPlaced, false) && !(sameView && wheel.known && notches == 0)) {
+    s.placements.placedByGuess = true;
+    qCInfo(lcStitch).noquote()
+        << QStringLiteral(
+               "long capture: frame %1 was placed where the notches heard with it put "
+               "it, and the view had not come to rest there: its rows may be off")
+               .arg(s.frameEntries.size());
+  }
   if (sameView && wheel.known && notches == 0) learnNotchOverRun();
   if (sameView && notches != 0 && s.rowsPerNotch > 0.0 && s.lastMatched &&
       !s.stitchMatcher.holding && s.stitchMatcher.signatureBlank()) {
@@ -292,10 +319,15 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     FrameMatch match;
     s.notchesSincePlaced += notches;
     s.stitchMatcher.evidence.wheel =
-        WheelHint{wheel.known, s.notchesSincePlaced, s.rowsPerNotch, s.wheelJumps};
+        WheelHint{wheel.known, s.notchesSincePlaced, s.rowsPerNotch, s.wheelJumps, notches};
     s.stitchMatcher.matchFrame(match, rgba.constBits());
     s.stitchMatcher.evidence.wheel = WheelHint();
     const int notchesForStep = s.notchesSincePlaced;
+    s.freshNotchesPlaced = match.status >= 0 && !match.held && match.byFreshNotches;
+    if (match.status >= 0 && !match.held && match.byNotches) {
+      s.notchPlacementOpen = true;
+      s.notchesUnshown = 0;
+    }
     if (match.status >= 0 && !match.held)
       s.notchesSincePlaced = notchesLeftAfter(notchesForStep, match.offset - offsetBefore);
     if (match.stepBelied)

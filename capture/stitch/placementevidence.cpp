@@ -256,14 +256,19 @@ PlacementEvidence::Verdict PlacementEvidence::weigh(const FrameSignature& frame,
       if (notchesMeasure && std::abs(placed - expected) > kNotchReach) {
         verdict.outcome = Outcome::Open;
         // The frame goes where the notches put it, where the ink there agrees; a wheel seen to
-        // jump by whole notches settles it.
+        // jump by whole notches settles it, once the view shows every notch heard.
         const Reading there = read(frame, canvas, expected, 0);
         if (there.rows > 0 && there.misfits == 0 && there.near == 0) {
           verdict.offset = expected;
-          if (wheel.jumps) verdict.outcome = Outcome::Stands;
+          if (wheel.jumps) {
+            verdict.outcome = Outcome::Stands;
+            verdict.byNotches = true;
+          }
         }
         qCDebug(lcStitch) << "long capture: no ink in the overlap, and the notches measure a step"
                           << "of" << expected - predicted << "rows, not" << placed - predicted;
+      } else if (notchesMeasure) {
+        verdict.byNotches = true;
       }
       return verdict;
     }

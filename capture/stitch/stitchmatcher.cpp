@@ -225,7 +225,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     out.stepBelied = true;
     out.beliedOffset = estimate.offset;
   }
-  if (!estimate.found || !estimate.plausible) carryWheelStep(estimate);
+  const bool wheelCarried = (!estimate.found || !estimate.plausible) && carryWheelStep(estimate);
   if (wasHolding && !heldPlaced) out.dropped.push_back(heldFrame);
   const int heldRows = addedRows;
   out.score = estimate.score;
@@ -285,6 +285,8 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     search.notePlacement(estimate, predictedOffset, failureCount > 0);
   }
   if (byInk.outcome == PlacementEvidence::Outcome::Open) estimate.ambiguous = true;
+  out.byNotches = byInk.byNotches || wheelCarried;
+  out.byFreshNotches = byInk.byNotches && evidence.wheel.heard != 0;
   // Only a reading between rows on content measures a pace of fractions: one at whole rows may
   // be most of a row off, and a pace from such readings would lead the bare frames astray.
   const bool measured = estimate.subRow != 0.0 && !overlapMostlyBlank(estimate.offset);
@@ -401,10 +403,10 @@ bool StitchMatcher::overlapTextured(int offset, int end, int top) const
   return false;
 }
 
-void StitchMatcher::carryWheelStep(OffsetEstimate& estimate)
+bool StitchMatcher::carryWheelStep(OffsetEstimate& estimate)
 {
   const WheelHint& wheel = evidence.wheel;
-  if (!wheel.known || wheel.notches == 0 || wheel.rowsPerNotch <= 0.0) return;
+  if (!wheel.known || wheel.notches == 0 || wheel.rowsPerNotch <= 0.0) return false;
   const int step = int(std::lround(wheel.notches * wheel.rowsPerNotch));
   const int offset = predictedOffset + step;
   // A step the scroll bar's thumb rules out, or one past the view (nothing shared to agree).
@@ -412,14 +414,16 @@ void StitchMatcher::carryWheelStep(OffsetEstimate& estimate)
       std::abs(step) > signature.rows - offsetsearchtuning::kMinOverlapRows ||
       offset >= canvas.end() || offset + signature.rows <= canvas.top ||
       !overlapMostlyBlank(offset))
-    return;
+    return false;
   OffsetEstimate carried = search.placeAtPace(signature, canvas, offset, 0.0);
-  if (!carried.found) return;
+  if (!carried.found) return false;
   carried.plausible = true;
-  // Notches of a view that glides say less of where it is: placed by them, the capture says so.
-  carried.ambiguous = !wheel.jumps;
+  // Notches of a view that glides, or heard since the frame before (the window may not have
+  // shown them all yet), say less of where it is: placed by them, the capture says so.
+  carried.ambiguous = !wheel.jumps || wheel.heard != 0;
   search.notePlacement(carried, predictedOffset, false);
   estimate = std::move(carried);
+  return true;
 }
 
 bool StitchMatcher::overlapMostlyBlank(int offset) const

@@ -22,7 +22,7 @@ constexpr quint32 kSeeds = 24;
 // Pages of this slice that the stitcher still hands over with rows lost or doubled while saying
 // the capture is complete. They are listed so that every other page keeps the suite honest; a
 // listed page that comes out whole or told fails as an unexpected pass, and leaves the list.
-constexpr quint32 kOpenWithWheel[] = {501, 503, 510};
+constexpr quint32 kOpenWithWheel[] = {503, 510};
 constexpr quint32 kOpenFromFramesAlone[] = {500, 501, 503, 510};
 
 template <size_t N>
