@@ -286,7 +286,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   }
   if (byInk.outcome == PlacementEvidence::Outcome::Open) estimate.ambiguous = true;
   out.byNotches = byInk.byNotches || wheelCarried;
-  out.byFreshNotches = byInk.byNotches && evidence.wheel.heard != 0;
+  out.byFreshNotches = out.byNotches && evidence.wheel.heard != 0;
   // Only a reading between rows on content measures a pace of fractions: one at whole rows may
   // be most of a row off, and a pace from such readings would lead the bare frames astray.
   const bool measured = estimate.subRow != 0.0 && !overlapMostlyBlank(estimate.offset);
@@ -418,9 +418,9 @@ bool StitchMatcher::carryWheelStep(OffsetEstimate& estimate)
   OffsetEstimate carried = search.placeAtPace(signature, canvas, offset, 0.0);
   if (!carried.found) return false;
   carried.plausible = true;
-  // Notches of a view that glides, or heard since the frame before (the window may not have
-  // shown them all yet), say less of where it is: placed by them, the capture says so.
-  carried.ambiguous = !wheel.jumps || wheel.heard != 0;
+  // Notches of a view that glides say less of where it is: placed by them, the capture says so.
+  // Those heard since the frame before are judged by the frame after (see byFreshNotches).
+  carried.ambiguous = !wheel.jumps;
   search.notePlacement(carried, predictedOffset, false);
   estimate = std::move(carried);
   return true;
