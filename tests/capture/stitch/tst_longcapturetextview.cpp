@@ -53,6 +53,8 @@ enum class Lag {
   WholeBurst,
   // Counted with a frame that shows the first notch's move; the rest show in the next frame.
   PartWay,
+  // Counted with the frame that shows them all (the window repainted before the grab).
+  Shown,
 };
 
 }  // namespace
@@ -80,6 +82,7 @@ void TestLongCaptureTextView::sparseBurstsLieWhereThePageWas_data()
   QTest::addRow("burst counted before the view moves, wheel known")
       << int(Lag::WholeBurst) << true;
   QTest::addRow("burst counted part way, wheel known") << int(Lag::PartWay) << true;
+  QTest::addRow("burst counted as shown, wheel known") << int(Lag::Shown) << true;
   QTest::addRow("burst counted before the view moves, frames alone")
       << int(Lag::WholeBurst) << false;
 }
@@ -145,9 +148,10 @@ void TestLongCaptureTextView::sparseBurstsLieWhereThePageWas()
     for (int k = 0; k < 8 + i * 5 % 9; ++k) shoot();
     const int burst = 3 + i * 7 % 3;
     pending += burst;
-    if (Lag(lag) == Lag::PartWay) notch();
+    const int before = Lag(lag) == Lag::PartWay ? 1 : Lag(lag) == Lag::Shown ? burst : 0;
+    for (int k = 0; k < before; ++k) notch();
     shoot();
-    for (int k = Lag(lag) == Lag::PartWay ? 1 : 0; k < burst; ++k) notch();
+    for (int k = before; k < burst; ++k) notch();
   }
   for (int k = 0; k < 3; ++k) shoot();
   QVERIFY(shots.back().scroll > 3 * 612);
