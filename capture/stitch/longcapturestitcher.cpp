@@ -353,7 +353,8 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     checkPlacementAfterRefused(match, topBefore, endBefore, unplacedBefore);
     checkGuessedPlacement(match);
     if (unplacedBefore == 0 && !chainBefore && s.gapsMarked == gapsBefore)
-      checkFarStepOnContent(match, offsetBefore, endBefore, topBefore, paceBefore, thumbTold);
+      checkFarStepOnContent(match, offsetBefore, endBefore, topBefore, paceBefore, thumbTold,
+                            notchesForStep);
     if (s.barsPending)
       confirmScrollBars(
           match.status >= 0 && !match.held ? s.placements.lastPlacedOffset - offsetBefore : 0);

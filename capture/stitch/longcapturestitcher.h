@@ -180,9 +180,9 @@ class LongCaptureStitcher {
   // leaves open, taken by a guess.
   void checkGuessedPlacement(const FrameMatch& match);
   // Says the capture may be incomplete where a far step after a steady pace rests on the rows
-  // the frame shares with the image alone.
+  // the frame shares with the image alone; notches are those turned since the last frame placed.
   void checkFarStepOnContent(const FrameMatch& match, int offsetBefore, int endBefore,
-                             int topBefore, int paceBefore, bool thumbTold);
+                             int topBefore, int paceBefore, bool thumbTold, int notches);
   // Stacks the kept refused frame and this one below a marked gap; false (and nothing changed)
   // when this frame does not follow it or the image has no room for them.
   bool stackAfterGap(const QImage& frame, const QImage& rgba);

@@ -172,6 +172,11 @@ struct OffsetSearch {
   // own do: where the placement fits only loosely, one as loose a row or so off is as good.
   bool fitsDistinctly(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                       bool againstOwnFit = false);
+  // The placement among steps lo ... hi from predicted (the steps a scroll bar's thumb allows)
+  // where the overlap's ink fits: the only one, or the one nearest the expected step among
+  // several, marked ambiguous then. Not found where the ink fits none of them.
+  OffsetEstimate placeWithinSteps(const FrameSignature& frame, const StitchCanvas& canvas,
+                                  int predicted, int lo, int hi, double expected);
   // A placement far beyond the steps so far stands only where it fits distinctly.
   bool stepBelievable(const FrameSignature& frame, const StitchCanvas& canvas, int offset,
                       int predicted);

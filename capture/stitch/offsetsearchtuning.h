@@ -39,6 +39,9 @@ constexpr int kMinExactRows = 48;
 // The fewest rows a frame must share with the canvas to be looked for: a flick of the wheel
 // may leave little more than this.
 constexpr int kMinOverlapRows = 64;
+// How far (in rows) from the step the wheel's notches measure a step is still theirs, besides a
+// row for each notch (a notch's size is measured to the row, and each may be a row off it).
+constexpr int kWheelReach = 2;
 constexpr size_t kScanCandidates = 6;
 // Whole-row scrolls show most rows unchanged: placements where many of the frame's rows equal a
 // canvas row exactly are judged as well, however the column sums rank them (a picture that

@@ -9,9 +9,10 @@
 // 2. The only candidate with evidence holds, however far from the pace: rows with ink that fit
 //    there, and no rival near it that fits as well. A distance from the pace is no evidence
 //    against the one placement the ink allows.
-// 3. The pace (the steps believed so far) and the wheel choose only among the candidates the ink
-//    leaves open, and never one it refutes: an overlap without ink is placed where the motion
-//    puts it, and a far step over rows that repeat stands only on a distinct fit.
+// 3. The pace (the steps believed so far), the wheel and a scroll bar's thumb choose only among
+//    the candidates the ink leaves open, and never one it refutes: an overlap without ink is
+//    placed where the motion puts it, a far step over rows that repeat stands only on a distinct
+//    fit, and where the thumb tells the step, the candidates are those among the steps it allows.
 // 4. Where the ink leaves several open and the motion does not single one out, the frame is
 //    placed by the best motion evidence and the capture is said to be possibly incomplete there.
 // 5. A frame that shares no rows with the image cannot be joined: the page goes on below a marked
@@ -20,13 +21,14 @@
 // Below, in that order: the ink's candidates (inkFits, inkPlacement); the one with evidence
 // (fitsDistinctly, farStepStands, stepBelievable, and the held frame a later one confirms:
 // heldConfirmable, placeHeld); the pace (the search's paceSteady, the stitcher's steadyStep, the
-// pace by fractions of a row, stepPlausible, agreesWithMotion, the reading between rows); the
-// rule applied to a frame (placeByMotion where no textured band placed it, settlePlacement where
-// one did); and the marks of a guess (checkGuessedPlacement, checkFarStepOnContent,
-// checkPlacementAfterRefused). Elsewhere still: the wheel's notches over a blank view
-// (LongCaptureStitcher::addFrame), the steps a scroll bar's thumb tells (StitchMatcher::matchFrame
-// and longcapturebars.cpp), and frames the motion alone placed over blank rows, placed again or
-// stacked below a gap (longcapturemotion.cpp).
+// pace by fractions of a row, stepPlausible, agreesWithMotion, the reading between rows, and the
+// steps the thumb allows: placeWithinSteps); the rule applied to a frame (placeByMotion where no
+// textured band placed it, settlePlacement where one did); and the marks of a guess
+// (checkGuessedPlacement, checkFarStepOnContent, checkPlacementAfterRefused). Elsewhere still: the
+// wheel's notches over a blank view (LongCaptureStitcher::addFrame), how the thumb's steps are
+// read (longcapturebars.cpp) and where they are applied (StitchMatcher::matchFrame), and frames
+// the motion alone placed over blank rows, placed again or stacked below a gap
+// (longcapturemotion.cpp).
 
 #include "capture/stitch/offsetsearch.h"
 
@@ -244,6 +246,42 @@ bool StitchMatcher::placeHeld(FrameMatch& out)
 }
 
 // 3. The pace and the wheel choose only among the candidates the ink leaves open.
+
+// A scroll bar's thumb tells how far the view moved to within a few rows, and the search put the
+// frame further, on rows that look alike there (a table's, a banner's): among the steps the thumb
+// allows, the ink decides. Where it fits at several, the step the wheel measured (or the last
+// one) chooses, and the placement is a guess the capture says.
+OffsetEstimate OffsetSearch::placeWithinSteps(const FrameSignature& frame,
+                                              const StitchCanvas& canvas, int predicted, int lo,
+                                              int hi, double expected)
+{
+  OffsetEstimate estimate;
+  if (frame.rows < kMinFrameRows || frame.cols != canvas.stride) return estimate;
+  // Only placements that share as many rows with the canvas as the search looks for.
+  const int first = std::max(predicted + lo, canvas.top + kMinOverlapRows - frame.rows);
+  const int last = std::min(predicted + hi, canvas.end() - kMinOverlapRows);
+  std::vector<int> fits;
+  std::vector<int> blank;
+  for (int d = first; d <= last; ++d) {
+    const OverlapVerdict verdict = judgeOverlap(frame, canvas, d, true);
+    if (!verdict.fitsExactly()) continue;
+    (verdict.informative > 0 ? fits : blank).push_back(d);
+  }
+  // An overlap without ink anywhere in the range leaves every step open.
+  std::vector<int>& open = fits.empty() ? blank : fits;
+  if (open.empty()) return estimate;
+  const double target = predicted + expected;
+  const int chosen = *std::min_element(open.begin(), open.end(), [target](int a, int b) {
+    return std::fabs(a - target) < std::fabs(b - target);
+  });
+  placeAt(frame, estimate, chosen);
+  estimate.ambiguous = open.size() > 1;
+  measureSubRow(frame, canvas, estimate);
+  notePlacement(estimate, predicted, false);
+  estimate.score = 0.0;
+  estimate.found = true;
+  return estimate;
+}
 
 void OffsetSearch::noteBelievedStep(int step)
 {
@@ -709,10 +747,12 @@ void LongCaptureStitcher::checkGuessedPlacement(const FrameMatch& match)
 // the image without a mark. Nothing in the pixels tells that from a flick. Wheel steps vary
 // widely from one frame to the next, but after a steady pace a step more than twice as long,
 // bringing more new rows than the frame shares, is where a jump lands: the capture is said to
-// be possibly incomplete. The scroll bar's thumb, where it told the step, decides instead.
+// be possibly incomplete. The scroll bar's thumb, where it told the step, decides instead, and so
+// do the wheel's notches, where they were counted and their size measured on content: a flick
+// they measure is no jump.
 void LongCaptureStitcher::checkFarStepOnContent(const FrameMatch& match, int offsetBefore,
                                                 int endBefore, int topBefore, int paceBefore,
-                                                bool thumbTold)
+                                                bool thumbTold, int notches)
 {
   State& s = *m_state;
   if (thumbTold || paceBefore == 0 || s.placements.farStepOnContent) return;
@@ -720,6 +760,10 @@ void LongCaptureStitcher::checkFarStepOnContent(const FrameMatch& match, int off
   const int step = match.offset - offsetBefore;
   const int rows = s.regionDeviceSize.height();
   if (std::abs(step) <= 2 * std::abs(paceBefore) || 2 * std::abs(step) <= rows) return;
+  // A notch's size is measured to the row, and each notch may be a row off it.
+  if (notches != 0 && s.rowsPerNotch > 0.0 &&
+      std::fabs(step - notches * s.rowsPerNotch) <= kWheelReach + std::abs(notches))
+    return;
   if (!s.stitchMatcher.overlapTextured(match.offset, endBefore, topBefore)) return;
   s.placements.farStepOnContent = true;
   qCInfo(lcStitch).noquote()

@@ -202,6 +202,8 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   const DroppedFrame heldFrame{Refusal::Unconfirmed, heldDistinct, heldOffset, held.rows,
                                heldBlank};
   const OffsetSearch::Motion motionBefore = search.motion();
+  const WheelHint& wheel = evidence.wheel;
+  const bool notchesMeasure = wheel.known && wheel.notches != 0 && wheel.rowsPerNotch > 0.0;
   OffsetEstimate estimate = search.findOffset(signature, canvas, predictedOffset, failureCount);
   out.estimateFound = estimate.found;
   out.estimatePlausible = estimate.found && estimate.plausible;
@@ -214,16 +216,22 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   if (!estimate.found || !estimate.plausible) tryBetweenRows(estimate, out);
   if (!estimate.found || !estimate.plausible) carrySteadyPace(estimate);
   // Rows that fit by content a step the view did not move by are a look-alike met elsewhere
-  // on the page (a banner it repeats): placed there, this frame and every one after it would
-  // show the page where other rows belong.
+  // on the page (a banner it repeats, a table's rows): placed there, this frame and every one
+  // after it would show the page where other rows belong. The frame lies among the steps the
+  // view may have moved by, where its ink fits.
+  bool placedWithinTold = false;
   if (estimate.found && estimate.plausible &&
       (estimate.offset - predictedOffset < toldStepLo ||
-       estimate.offset - predictedOffset > toldStepHi) &&
-      overlapTextured(estimate.offset)) {
+       estimate.offset - predictedOffset > toldStepHi)) {
     search.setMotion(motionBefore);
-    estimate.found = false;
     out.stepBelied = true;
     out.beliedOffset = estimate.offset;
+    const double expected = notchesMeasure         ? wheel.notches * wheel.rowsPerNotch
+                            : motionBefore.hasStep ? double(motionBefore.lastStep)
+                                                   : 0.5 * (double(toldStepLo) + toldStepHi);
+    estimate = search.placeWithinSteps(signature, canvas, predictedOffset, toldStepLo, toldStepHi,
+                                       expected);
+    placedWithinTold = estimate.found;
   }
   const bool wheelCarried = (!estimate.found || !estimate.plausible) && carryWheelStep(estimate);
   if (wasHolding && !heldPlaced) out.dropped.push_back(heldFrame);
@@ -271,8 +279,9 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
   }
   // The ink of the overlap has the last word: it may refute the placement and allow one other,
   // or leave it open. Rows read between rows are judged by the readings that made them.
+  // A placement among the steps the thumb allows was weighed on its ink there already.
   const PlacementEvidence::Verdict byInk =
-      readBetweenRows
+      readBetweenRows || placedWithinTold
           ? PlacementEvidence::Verdict{PlacementEvidence::Outcome::Stands, estimate.offset}
           : evidence.weigh(signature, canvas, estimate, predictedOffset, motionBefore.hasStep,
                            motionBefore.lastStep);

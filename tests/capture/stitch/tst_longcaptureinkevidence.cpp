@@ -3,7 +3,11 @@
 // rows that look alike (a gradient, a table), where its own ink refuted the placement and fitted
 // one other; and frames placed by the pace on banners, tables or charts whose ink fitted a
 // stripe further as well, where nothing in the motion singled either out. Each comes out whole,
-// or says it may be incomplete where the ink left the placement open.
+// or says it may be incomplete where the ink left the placement open. And pages with a scroll bar
+// whose thumb showed the search's step to be a look-alike further on (a table's rows, a
+// picture's): the frames were left out, or placed rows from their place; they lie among the
+// steps the thumb allows, where their ink fits. A flick after steady steps that the wheel's
+// notches measure is no jump past the view, and the capture is not said to be incomplete for it.
 
 #include "sweepjudge.h"
 
@@ -18,6 +22,8 @@ class TestLongCaptureInkEvidence : public QObject {
   void initTestCase();
   void theInkHasTheLastWord_data();
   void theInkHasTheLastWord();
+  void aFlickTheNotchesMeasureIsNoJump_data();
+  void aFlickTheNotchesMeasureIsNoJump();
 
  private:
   SweepFonts m_fonts;
@@ -34,24 +40,45 @@ void TestLongCaptureInkEvidence::theInkHasTheLastWord_data()
   QTest::addColumn<quint32>("seed");
   QTest::addColumn<bool>("withWheel");
   QTest::addColumn<int>("outcome");
+  // A wheel mode that the page shows no fault in has no row.
+  constexpr int kNoRow = -1;
+  constexpr int Whole = int(Outcome::Whole);
+  constexpr int Told = int(Outcome::Told);
   const struct {
     quint32 seed;
-    Outcome outcome;
+    int withWheel;
+    int fromFramesAlone;
     const char* what;
   } pages[] = {
       // The ink refutes the pace's placement and fits one other.
-      {200160, Outcome::Whole, "prose, smooth steady notches: a frame 6 rows short of its place"},
-      {200168, Outcome::Whole, "mixed page, steady notches: a frame 7 rows past its place"},
+      {200160, Whole, Whole, "prose, smooth steady notches: a frame 6 rows short of its place"},
+      {200168, Whole, Whole, "mixed page, steady notches: a frame 7 rows past its place"},
       // The ink fits several placements and the motion singles none out.
-      {200288, Outcome::Told, "tables, steady notches: a frame 21 rows back for 4 on"},
-      {200140, Outcome::Told, "banners, pauses: a banner 128 rows further on"},
-      {200189, Outcome::Told, "tables, smooth, pace changes in blank: a table row further"},
-      {200226, Outcome::Told, "charts, smooth bursts: a gridline further"},
+      {200288, Told, Told, "tables, steady notches: a frame 21 rows back for 4 on"},
+      {200140, Told, Told, "banners, pauses: a banner 128 rows further on"},
+      {200189, Told, Told, "tables, smooth, pace changes in blank: a table row further"},
+      {200226, Told, Told, "charts, smooth bursts: a gridline further"},
+      // The thumb belies the search's step: the frame lies among the steps it allows. Told
+      // before for frames left out ("nothing stitched matches it") or placed 68-170 rows off.
+      {200072, Whole, Whole,
+       "tables, steady notches, a track: table rows 34 further, frames 19-25 left out"},
+      {200353, Whole, Whole,
+       "pictures, slow then a flick, a rounded bar: frames left out, 224 rows lost"},
+      {200225, Whole, kNoRow,
+       "tables, slow then a flick, a rounded bar: 354 rows twice below a gap"},
+      // Silent before: the search's step, outside the thumb's, taken (over blank rows, or rows
+      // that repeat).
+      {200184, Told, kNoRow, "sparse, steady notches, a track: 128 rows twice at the page's end"},
+      {200276, Told, kNoRow, "mixed page, pauses, a track: 223 rows twice"},
+      {200238, kNoRow, Told, "sparse, smooth, back up, arrows: 510 rows lost"},
   };
   for (const auto& page : pages) {
-    for (bool wheel : {true, false})
-      QTest::addRow("seed %u, %s, wheel %s", page.seed, page.what, wheel ? "known" : "unknown")
-          << page.seed << wheel << int(page.outcome);
+    for (bool wheel : {true, false}) {
+      const int outcome = wheel ? page.withWheel : page.fromFramesAlone;
+      if (outcome != kNoRow)
+        QTest::addRow("seed %u, %s, wheel %s", page.seed, page.what, wheel ? "known" : "unknown")
+            << page.seed << wheel << outcome;
+    }
   }
 }
 
@@ -66,6 +93,28 @@ void TestLongCaptureInkEvidence::theInkHasTheLastWord()
   for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
   QVERIFY2(int(verdict.outcome) == outcome,
            qPrintable(QStringLiteral("%1, not %2").arg(message, outcomeName(Outcome(outcome)))));
+}
+
+void TestLongCaptureInkEvidence::aFlickTheNotchesMeasureIsNoJump_data()
+{
+  QTest::addColumn<quint32>("seed");
+  // Each came out whole and said it may be incomplete: "frame N was placed 336 rows on after
+  // steady steps of 56 ...". Frames alone, nothing but the pixels measures the flick, and the
+  // capture still says so.
+  QTest::newRow("seed 200129, cards, slow then a flick of 6 notches") << quint32(200129);
+  QTest::newRow("seed 200369, tables, slow then a flick of 7 notches") << quint32(200369);
+  QTest::newRow("seed 200011, pictures, flings past the view, 11 notches") << quint32(200011);
+  QTest::newRow("seed 200323, code, flings past the view, 11 notches") << quint32(200323);
+}
+
+void TestLongCaptureInkEvidence::aFlickTheNotchesMeasureIsNoJump()
+{
+  QFETCH(quint32, seed);
+  const SweepCase sweepCase = makeSweepCase(m_fonts, seed);
+  const Verdict verdict = runSweepCase(sweepCase, true);
+  QString message = sweepCase.name() + QStringLiteral(": ") + verdict.describe();
+  for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
+  QVERIFY2(verdict.outcome == Outcome::Whole && !verdict.calledIncomplete, qPrintable(message));
 }
 
 QTEST_MAIN(TestLongCaptureInkEvidence)
