@@ -233,6 +233,13 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
                                        expected);
     placedWithinTold = estimate.found;
   }
+  // Among the steps the thumb allows, an overlap without ink leaves all open; notches of a wheel
+  // that moves by whole notches choose the one the view went to, as over any blank overlap.
+  const bool withinToldByNotches =
+      placedWithinTold && estimate.ambiguous && notchesMeasure && wheel.jumps &&
+      estimate.offset - predictedOffset == int(std::lround(wheel.notches * wheel.rowsPerNotch)) &&
+      overlapMostlyBlank(estimate.offset);
+  if (withinToldByNotches) estimate.ambiguous = false;
   const bool wheelCarried = (!estimate.found || !estimate.plausible) && carryWheelStep(estimate);
   if (wasHolding && !heldPlaced) out.dropped.push_back(heldFrame);
   const int heldRows = addedRows;
@@ -294,7 +301,7 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     search.notePlacement(estimate, predictedOffset, failureCount > 0);
   }
   if (byInk.outcome == PlacementEvidence::Outcome::Open) estimate.ambiguous = true;
-  out.byNotches = byInk.byNotches || wheelCarried;
+  out.byNotches = byInk.byNotches || wheelCarried || withinToldByNotches;
   out.byFreshNotches = out.byNotches && evidence.wheel.heard != 0;
   // Only a reading between rows on content measures a pace of fractions: one at whole rows may
   // be most of a row off, and a pace from such readings would lead the bare frames astray.
