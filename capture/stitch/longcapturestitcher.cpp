@@ -234,7 +234,8 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
       s.notchPlacementOpen = false;
       s.notchesUnshown = 0;
     } else if (notches != 0) {
-      s.notchesUnshown += notches;
+      // A blank view looks the same wherever it went: only one with ink shows it standing.
+      if (!s.stitchMatcher.signatureBlank()) s.notchesUnshown += notches;
     } else if (wheel.known && s.notchesUnshown != 0) {
       s.notchPlacementOpen = false;
       s.notchesUnshown = 0;
@@ -245,14 +246,21 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     }
   }
   // One placed where notches heard just before it put it stands where the next frame shows the
-  // view at rest; where the view moved on, or more notches came, it may not have shown them all.
-  if (std::exchange(s.freshNotchesPlaced, false) && !(sameView && wheel.known && notches == 0)) {
+  // view at rest, or where more notches came and the frame that shows them is placed by them
+  // too (the frame at rest after them judges both); where the view moved on otherwise, it may not
+  // have shown them all.
+  const auto freshNotchesBelied = [&] {
     s.placements.placedByGuess = true;
-    qCInfo(lcStitch).noquote()
-        << QStringLiteral(
-               "long capture: frame %1 was placed where the notches heard with it put "
-               "it, and the view had not come to rest there: its rows may be off")
-               .arg(s.frameEntries.size());
+    qCInfo(lcStitch).noquote() << QStringLiteral(
+        "long capture: a frame was placed where the notches heard with it put it, and the view "
+        "had not come to rest there: its rows may be off");
+  };
+  bool freshAwaitsNext = false;
+  if (std::exchange(s.freshNotchesPlaced, false) && !(sameView && wheel.known && notches == 0)) {
+    if (wheel.known && notches != 0)
+      freshAwaitsNext = true;
+    else
+      freshNotchesBelied();
   }
   if (sameView && wheel.known && notches == 0) learnNotchOverRun();
   if (sameView && notches != 0 && s.rowsPerNotch > 0.0 && s.lastMatched &&
@@ -324,6 +332,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     s.stitchMatcher.evidence.wheel = WheelHint();
     const int notchesForStep = s.notchesSincePlaced;
     s.freshNotchesPlaced = match.status >= 0 && !match.held && match.byFreshNotches;
+    if (freshAwaitsNext && !s.freshNotchesPlaced) freshNotchesBelied();
     if (match.status >= 0 && !match.held && match.byNotches) {
       s.notchPlacementOpen = true;
       s.notchesUnshown = 0;
