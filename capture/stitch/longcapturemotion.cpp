@@ -158,6 +158,24 @@ void LongCaptureStitcher::forgetRests()
   s.openStep.anchorKnown = false;
 }
 
+void LongCaptureStitcher::learnNotchOverRun()
+{
+  State& s = *m_state;
+  const State::WheelRun run = std::exchange(s.wheelRun, State::WheelRun());
+  if (!run.onContent || run.notches == 0 || run.rows == 0) return;
+  s.wheelJumps = run.wholeNotches;
+  learnNotch({true, std::max(run.notches, 0), std::max(-run.notches, 0)}, run.rows);
+}
+
+int LongCaptureStitcher::notchesLeftAfter(int notches, int step) const
+{
+  const State& s = *m_state;
+  if (notches == 0 || s.rowsPerNotch <= 0.0) return 0;
+  const int shown = int(std::lround(step / s.rowsPerNotch));
+  const int left = notches - shown;
+  return (left > 0) == (notches > 0) ? left : 0;
+}
+
 // Frames that repeat a blank view during a steady scroll leave two readings open: the view
 // held still, or it moved on at the same speed over more blank rows. The first frame after
 // them decides. Placed by its content on the canvas as it stands, it shows the view held still

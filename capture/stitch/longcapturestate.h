@@ -201,6 +201,27 @@ struct LongCaptureStitcher::State {
   // Counts every time frames already taken were placed anew (a motion chain placed again, or a
   // stretch moved below a gap): places on record before it no longer hold.
   int placedAgain = 0;
+  // The wheel runs ahead of the view: a window repaints a little after the notch, so that a burst
+  // of notches is counted with one frame and shown over that frame and the next ones. A notch's
+  // size is read over a whole run of motion, from one view at rest to the next: the rows every
+  // step of it moved (all placed on content), over the notches turned.
+  struct WheelRun {
+    int notches = 0;
+    int rows = 0;
+    bool onContent = true;
+    // Every step of the run was a whole number of notches of the size known then.
+    bool wholeNotches = true;
+  };
+  WheelRun wheelRun;
+  // The last run measured on content moved the page by whole notches at every step.
+  bool wheelJumps = false;
+  // The last frame was placed where notches heard just before it put it: this one tells.
+  bool freshNotchesPlaced = false;
+  // A frame was placed over blank rows where notches put it, and no notch since has been seen to
+  // move the view: at the end of the page the view stops short of where the notches point, and
+  // notches turned on there with the view standing still say so.
+  bool notchPlacementOpen = false;
+  int notchesUnshown = 0;
   // Frames placed by the motion alone since the matcher was kept as it stood before the first
   // of them, with what the stitcher held then. See followMotionChain().
   struct MotionChain {

@@ -253,6 +253,43 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     s.openStep.upAfter += wheel.up;
   }
   const bool sameView = sameRegion(frame, s.lastFrame, s.regionDevice);
+  s.wheelRun.notches += notches;
+  // A frame placed over blank rows where the notches put it may lie past the page's end, where
+  // the view stops short of them: notches turned after it with the view standing still say so.
+  if (s.notchPlacementOpen) {
+    if (!sameView) {
+      s.notchPlacementOpen = false;
+      s.notchesUnshown = 0;
+    } else if (notches != 0) {
+      // A blank view looks the same wherever it went: only one with ink shows it standing.
+      if (!s.stitchMatcher.signatureBlank()) s.notchesUnshown += notches;
+    } else if (wheel.known && s.notchesUnshown != 0) {
+      s.notchPlacementOpen = false;
+      s.notchesUnshown = 0;
+      s.placements.placedByGuess = true;
+      qCInfo(lcStitch).noquote() << QStringLiteral(
+          "long capture: a frame was placed over blank rows where the notches put it, and the "
+          "notches after it left the view standing (the page's end?): its rows may be off");
+    }
+  }
+  // One placed where notches heard just before it put it stands where the next frame shows the
+  // view at rest, or where more notches came and the frame that shows them is placed by them
+  // too (the frame at rest after them judges both); where the view moved on otherwise, it may not
+  // have shown them all.
+  const auto freshNotchesBelied = [&] {
+    s.placements.placedByGuess = true;
+    qCInfo(lcStitch).noquote() << QStringLiteral(
+        "long capture: a frame was placed where the notches heard with it put it, and the view "
+        "had not come to rest there: its rows may be off");
+  };
+  bool freshAwaitsNext = false;
+  if (std::exchange(s.freshNotchesPlaced, false) && !(sameView && wheel.known && notches == 0)) {
+    if (wheel.known && notches != 0)
+      freshAwaitsNext = true;
+    else
+      freshNotchesBelied();
+  }
+  if (sameView && wheel.known && notches == 0) learnNotchOverRun();
   if (sameView && notches != 0 && s.rowsPerNotch > 0.0 && s.lastMatched &&
       !s.stitchMatcher.holding && !viewTellsMotion()) {
     // Notches turned over a blank view: the page moved over blank rows by what they measure,
@@ -327,11 +364,19 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
             : (s.stitchMatcher.search.hasStep ? s.stitchMatcher.search.lastStep : 0);
     FrameMatch match;
     s.notchesSincePlaced += notches;
-    s.stitchMatcher.evidence.wheel = WheelHint{wheel.known, s.notchesSincePlaced, s.rowsPerNotch};
+    s.stitchMatcher.evidence.wheel =
+        WheelHint{wheel.known, s.notchesSincePlaced, s.rowsPerNotch, s.wheelJumps, notches};
     s.stitchMatcher.matchFrame(match, rgba.constBits());
     s.stitchMatcher.evidence.wheel = WheelHint();
     const int notchesForStep = s.notchesSincePlaced;
-    if (match.status >= 0 && !match.held) s.notchesSincePlaced = 0;
+    s.freshNotchesPlaced = match.status >= 0 && !match.held && match.byFreshNotches;
+    if (freshAwaitsNext && !s.freshNotchesPlaced) freshNotchesBelied();
+    if (match.status >= 0 && !match.held && match.byNotches) {
+      s.notchPlacementOpen = true;
+      s.notchesUnshown = 0;
+    }
+    if (match.status >= 0 && !match.held)
+      s.notchesSincePlaced = notchesLeftAfter(notchesForStep, match.offset - offsetBefore);
     if (match.stepBelied)
       qCInfo(lcStitch).noquote()
           << QStringLiteral(
@@ -362,6 +407,12 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
           match.status >= 0 && !match.held ? s.placements.lastPlacedOffset - offsetBefore : 0);
     if (s.chain.base) followMotionChain(match, frame, endBefore, offsetBefore);
     carryOnAfterRefused(match, frame, rgba);
+    // Frames stacked below a gap showed where the notches took the view; the steps across it are
+    // no one run's.
+    if (s.gapsMarked != gapsBefore) {
+      s.notchesSincePlaced = 0;
+      s.wheelRun.onContent = false;
+    }
     // Learnt only from a step between two frames placed on content, one after the other, that
     // nothing placed again since.
     const bool learn = match.status >= 0 && !match.held && match.heldRuns.empty() &&
@@ -373,9 +424,18 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     if (s.thumb.x >= 0)
       followThumb(thumbBefore ? thumbNow : s.thumb.readOn(rgba), learn,
                   match.offset - offsetBefore);
+    if (match.status >= 0 && !match.held) {
+      const int step = match.offset - offsetBefore;
+      s.wheelRun.rows += step;
+      if (s.rowsPerNotch <= 0.0 ||
+          std::abs(step - std::lround(step / s.rowsPerNotch) * s.rowsPerNotch) > 2.0)
+        s.wheelRun.wholeNotches = false;
+    }
+    if (!learn) s.wheelRun.onContent = false;
     // The step measured runs from the last frame placed: every notch turned since moved it. In
-    // a window that glides, only views at rest measure a notch (noteSameView).
-    if (learn && !s.ledger.glides && s.ledger.restRowsPerNotch == 0.0)
+    // a window that glides, only views at rest measure a notch (noteSameView); until a run of
+    // motion has come to rest, the first step on content tells a notch's size.
+    if (learn && !s.ledger.glides && s.ledger.restRowsPerNotch == 0.0 && s.rowsPerNotch <= 0.0)
       learnNotch({wheel.known, std::max(notchesForStep, 0), std::max(-notchesForStep, 0)},
                  match.offset - offsetBefore);
     if (s.gapsMarked != gapsBefore || s.placedAgain != placedAgainBefore) forgetRests();

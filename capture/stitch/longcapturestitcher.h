@@ -224,6 +224,11 @@ class LongCaptureStitcher {
   void noteStepPlaced(int step, bool measured, bool firm, int notches, const WheelSince& wheel);
   // Places on record no longer hold (frames placed anew, or a gap): no rest to measure from.
   void forgetRests();
+  // At a view at rest: learns a notch's size from the run of motion that led to it, and begins
+  // the next run.
+  void learnNotchOverRun();
+  // Of notches turned, those a step placed on them leaves for the frames after it to show.
+  int notchesLeftAfter(int notches, int step) const;
 
   std::unique_ptr<State> m_state;
   qint64 m_memoryLimit = kDefaultMemoryLimit;

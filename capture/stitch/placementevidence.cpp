@@ -102,7 +102,14 @@ PlacementEvidence::Reading PlacementEvidence::read(const FrameSignature& frame,
     if (state == 3) ++r.resampled;
     if (state >= 2) continue;
     ++r.rows;
-    const bool inked = state == 1 || frameInk[size_t(i)];
+    // A row tells where it lies by the row beside it that differs: where that row lies outside
+    // the overlap (past the canvas's end, or the frame's), nothing checks it, and a blank row
+    // beside unseen ink is no evidence.
+    const bool inked =
+        (i > first && (framePrint[size_t(i - 1)] != framePrint[size_t(i)] ||
+                       (canvasState[k - 1] != 2 && canvasPrint[k - 1] != canvasPrint[k]))) ||
+        (i + 1 < last && (framePrint[size_t(i + 1)] != framePrint[size_t(i)] ||
+                          (canvasState[k + 1] != 2 && canvasPrint[k + 1] != canvasPrint[k])));
     if (framePrint[size_t(i)] == canvasPrint[k]) {
       r.evidence += inked ? 1 : 0;
       continue;
@@ -244,8 +251,20 @@ PlacementEvidence::Verdict PlacementEvidence::weigh(const FrameSignature& frame,
       // notches, where counted and measured, say how far it went.
       if (notchesMeasure && std::abs(placed - expected) > kNotchReach) {
         verdict.outcome = Outcome::Open;
+        // The frame goes where the notches put it, where the ink there agrees; a wheel seen to
+        // jump by whole notches settles it, once the view shows every notch heard.
+        const Reading there = read(frame, canvas, expected, 0);
+        if (there.rows > 0 && there.misfits == 0 && there.near == 0) {
+          verdict.offset = expected;
+          if (wheel.jumps) {
+            verdict.outcome = Outcome::Stands;
+            verdict.byNotches = true;
+          }
+        }
         qCDebug(lcStitch) << "long capture: no ink in the overlap, and the notches measure a step"
                           << "of" << expected - predicted << "rows, not" << placed - predicted;
+      } else if (notchesMeasure) {
+        verdict.byNotches = true;
       }
       return verdict;
     }

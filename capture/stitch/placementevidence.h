@@ -31,9 +31,13 @@
 //   refutes the placement with no inked row agreeing and nothing in its place, or where nothing
 //   in the overlap carries ink and the wheel's notches measure another step, or where the
 //   notches measure a step past the whole view and the ink puts the frame far nearer (rows of
-//   the page met again: frames that share no rows cannot be joined), the placement is a guess: the
-//   frame is placed by the best motion evidence and the capture says it may be incomplete there.
-//   The wheel is never evidence against ink.
+//   the page met again: frames that share no rows cannot be joined), the placement is a guess:
+//   the frame is placed by the best motion evidence and the capture says it may be incomplete
+//   there;
+// - where nothing in the overlap carries ink, the notches measure the step and the wheel has
+//   been seen to move the page by whole notches, the frame lies where the notches put it (the
+//   ink agreeing there); where some of them were heard only since the frame before, the frame
+//   after it says whether the view had shown them. The wheel is never evidence against ink.
 
 #include "capture/stitch/framesignature.h"
 #include "capture/stitch/offsetsearch.h"
@@ -46,11 +50,18 @@ namespace dravik {
 
 // What the wheel did between the frame before and the one being placed, as the stitcher tells
 // it: notches down less notches up, and the rows a notch moved the page by as last measured on
-// content (0 while unknown). known is false where nothing watched the wheel.
+// content (0 while unknown). known is false where nothing watched the wheel. jumps: the last
+// run of motion measured on content moved the page by whole notches at every step (a view
+// that glides moves by parts of one, and its notches say less of where a frame is). heard:
+// notches heard since the frame before this one, which the window may not have repainted for
+// when the frame was taken (the monitor hears a notch before the window shows it); the others
+// were heard a frame or more before, and the view has shown them.
 struct WheelHint {
   bool known = false;
   int notches = 0;
   double rowsPerNotch = 0.0;
+  bool jumps = false;
+  int heard = 0;
 };
 
 struct PlacementEvidence {
@@ -66,6 +77,9 @@ struct PlacementEvidence {
   struct Verdict {
     Outcome outcome = Outcome::Stands;
     int offset = 0;
+    // Placed over blank rows where the notches put it: where some were heard just now, the frame
+    // after it tells whether the view had shown them all (it rests there) or was on its way.
+    bool byNotches = false;
   };
 
   // Set by the stitcher before a frame is matched, cleared after it: frames matched again on

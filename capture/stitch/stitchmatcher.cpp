@@ -1,6 +1,7 @@
 #include "capture/stitch/stitchmatcher.h"
 
 #include "capture/stitch/composestrips.h"
+#include "capture/stitch/offsetsearchtuning.h"
 
 #include <QSysInfo>
 
@@ -232,6 +233,14 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
                                        expected);
     placedWithinTold = estimate.found;
   }
+  // Among the steps the thumb allows, an overlap without ink leaves all open; notches of a wheel
+  // that moves by whole notches choose the one the view went to, as over any blank overlap.
+  const bool withinToldByNotches =
+      placedWithinTold && estimate.ambiguous && notchesMeasure && wheel.jumps &&
+      estimate.offset - predictedOffset == int(std::lround(wheel.notches * wheel.rowsPerNotch)) &&
+      overlapMostlyBlank(estimate.offset);
+  if (withinToldByNotches) estimate.ambiguous = false;
+  const bool wheelCarried = (!estimate.found || !estimate.plausible) && carryWheelStep(estimate);
   if (wasHolding && !heldPlaced) out.dropped.push_back(heldFrame);
   const int heldRows = addedRows;
   out.score = estimate.score;
@@ -292,6 +301,8 @@ FrameMatch& StitchMatcher::matchFrame(FrameMatch& out, const uchar* rgba)
     search.notePlacement(estimate, predictedOffset, failureCount > 0);
   }
   if (byInk.outcome == PlacementEvidence::Outcome::Open) estimate.ambiguous = true;
+  out.byNotches = byInk.byNotches || wheelCarried || withinToldByNotches;
+  out.byFreshNotches = out.byNotches && evidence.wheel.heard != 0;
   // Only a reading between rows on content measures a pace of fractions: one at whole rows may
   // be most of a row off, and a pace from such readings would lead the bare frames astray.
   const bool measured = estimate.subRow != 0.0 && !overlapMostlyBlank(estimate.offset);
@@ -406,6 +417,29 @@ bool StitchMatcher::overlapTextured(int offset, int end, int top) const
   for (int c = first; c < last; ++c)
     if (canvas.isKnown(c) && rowTextured(canvas.rowCells(c), canvas.stride)) return true;
   return false;
+}
+
+bool StitchMatcher::carryWheelStep(OffsetEstimate& estimate)
+{
+  const WheelHint& wheel = evidence.wheel;
+  if (!wheel.known || wheel.notches == 0 || wheel.rowsPerNotch <= 0.0) return false;
+  const int step = int(std::lround(wheel.notches * wheel.rowsPerNotch));
+  const int offset = predictedOffset + step;
+  // A step the scroll bar's thumb rules out, or one past the view (nothing shared to agree).
+  if (step < toldStepLo || step > toldStepHi ||
+      std::abs(step) > signature.rows - offsetsearchtuning::kMinOverlapRows ||
+      offset >= canvas.end() || offset + signature.rows <= canvas.top ||
+      !overlapMostlyBlank(offset))
+    return false;
+  OffsetEstimate carried = search.placeAtPace(signature, canvas, offset, 0.0);
+  if (!carried.found) return false;
+  carried.plausible = true;
+  // Notches of a view that glides say less of where it is: placed by them, the capture says so.
+  // Those heard since the frame before are judged by the frame after (see byFreshNotches).
+  carried.ambiguous = !wheel.jumps;
+  search.notePlacement(carried, predictedOffset, false);
+  estimate = std::move(carried);
+  return true;
 }
 
 bool StitchMatcher::overlapMostlyBlank(int offset) const

@@ -79,6 +79,10 @@ struct FrameMatch {
   // Placed away from where the uneven steps so far point, on rows that fit there no better
   // than a row or so off, or not exactly: the place is a guess.
   bool ambiguous = false;
+  // Placed over blank rows where the notches put it, and where some of them were heard just now
+  // (see PlacementEvidence::Verdict).
+  bool byNotches = false;
+  bool byFreshNotches = false;
   // Time spent reading the frame between rows, in milliseconds (0 when not tried).
   double subRowMs = 0.0;
   // What the search made of the frame first, before any other reading: whether it found a
@@ -210,6 +214,9 @@ struct StitchMatcher {
   double steadyPace() const;
   // A frame refused on a bare overlap placed where that pace puts it, when its overlap agrees.
   void carrySteadyPace(OffsetEstimate& estimate);
+  // A frame the search could not place, whose overlap at the step the wheel's notches measure
+  // carries next to nothing and agrees: placed there (the ink has its word on it after).
+  bool carryWheelStep(OffsetEstimate& estimate);
   // A placement on an overlap too bare to show the fraction takes the place of a steady scroll
   // by fractions of a row, where its overlap fits there as well; returns where the frame lies
   // for the pace.

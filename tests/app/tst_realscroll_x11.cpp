@@ -689,15 +689,10 @@ class TstRealScroll : public QObject {
                               ? QString()
                               : QStringLiteral("; ") + faults.join(QStringLiteral("; ")));
     // Known open, the placement's to mend: frames a fling leaves without a shared row in the plain
-    // view (the browser's, whose repeated rows once joined them, now say so), frames of bursts
-    // over the browser's repeated tables and banners, and a burst over a blank view of the sparse
-    // page (the stretch comes out a notch short), are at times joined where they do not belong,
-    // and nothing said. Said here as what it is, so that the other patterns keep guarding
-    // what works, and a mend shows as the silence gone.
-    const bool knownOpen =
-        (pattern == QLatin1String("fling") && view == QLatin1String("plain")) ||
-        pattern == QLatin1String("sparse bursts") ||
-        (pattern == QLatin1String("bursts") && view == QLatin1String("browser"));
+    // view are at times joined where they do not belong, and nothing said. Said here as what it
+    // is, so that the other patterns keep guarding what works, and a mend shows as the silence
+    // gone.
+    const bool knownOpen = pattern == QLatin1String("fling") && view == QLatin1String("plain");
     if (verdict == Verdict::Silent && knownOpen)
       QEXPECT_FAIL("", "frames joined at a wrong place without a notice", Abort);
     QVERIFY2(verdict != Verdict::Silent, qPrintable(m_summary.last()));
