@@ -21,7 +21,7 @@ namespace {
 // gaps where they fall into two groups: the middle word gap clears nine in ten letter gaps by
 // kGroupsApart of the height (at least a pixel), the narrowest by half as much (a space a "y" or
 // an "f" reaches into), and no word gap is narrower than kLeastWordGap nor kLeastWordGapPixels
-// (on a line of a few letters, the split between the groups).
+// (on a line of a few letters, the split between the groups, nor kLeastSplitPixels).
 // A line without two such groups (one word, a path, a URL) takes kPlainWordGap, which no letter
 // gap reaches in proportional or monospaced fonts, where a narrow letter stands in a wide cell.
 constexpr double kGroupsApart = 0.12;
@@ -31,6 +31,9 @@ constexpr double kPlainWordGap = 0.5;
 // and a word space is 2.5 px or more even there (a fifth of an em in the narrowest spaces and
 // the letters' side bearings, less a kerned "y").
 constexpr double kLeastWordGapPixels = 2.5;
+// The split between a short line's groups, halfway between a letter gap of a pixel or so and a
+// word gap, stands no lower than this.
+constexpr double kLeastSplitPixels = 2.0;
 
 // A gap where Latin text meets CJK text is a space where it is wider than the line's middle gap
 // by this share of the ink height, and at least by kLeastChangeGapPixels.
@@ -154,7 +157,7 @@ double wordGapThreshold(const QList<double>& gaps, int inkHeight, ScriptChange b
     // Beside a narrow glyph, whose monospaced cell leaves room as wide as a space, a word gap
     // clears the letter gaps by the whole margin.
     const double groupsApart = std::max(1.0, kGroupsApart * inkHeight);
-    const double typicalWordGap = sorted.at(last + 1 + (n - last - 1) / 2);
+    const double typicalWordGap = sorted.at(last + 1 + (n - last - 2) / 2);
     bool narrowRoom = false;
     for (qsizetype k = 0; k < gaps.size() && k < besideNarrow.size(); ++k)
       narrowRoom = narrowRoom || (besideNarrow.at(k) && gaps.at(k) > split &&
@@ -166,7 +169,8 @@ double wordGapThreshold(const QList<double>& gaps, int inkHeight, ScriptChange b
     // No word gap is narrower than a space; on a line of a few letters, too few to show their
     // groups well, the split itself stands no lower.
     const double least = fewLetters ? split : narrowestWordGap;
-    if (!apart || least < std::max(kLeastWordGap * inkHeight, kLeastWordGapPixels)) continue;
+    const double leastPixels = fewLetters ? kLeastSplitPixels : kLeastWordGapPixels;
+    if (!apart || least < std::max(kLeastWordGap * inkHeight, leastPixels)) continue;
     if (last == bestLast) return split;
     // A narrow glyph of a monospaced font stands in a whole cell ("." or "i"), with room on
     // either side as wide as a proportional font's word gap: a wider split whose word gaps hold
@@ -319,21 +323,11 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
   QList<double> candidates;
   QList<bool> besideNarrow;
   ScriptChange change = ScriptChange::Absent;
-  // A digit stands at the figures' one width, with room beside a narrower one that is no part
-  // of the text's letter gaps: the gaps within a number are measured against the split the
-  // letters give, not counted in it.
-  auto withinNumber = [&](int k) {
-    const QString& a = marks.at(k).text;
-    const QString& b = marks.at(k + 1).text;
-    auto digit = [](const QString& c) { return c.size() == 1 && isAsciiDigit(c.at(0)); };
-    return (digit(a) || digit(b)) && inNumber(a) && inNumber(b);
-  };
   for (int k = 0; k + 1 < marks.size(); ++k) {
     if (!spaced(k)) continue;
-    if (isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text)) change = ScriptChange::Present;
-    if (withinNumber(k)) continue;
     candidates.append(gaps.at(k));
     besideNarrow.append(narrow(k) || narrow(k + 1));
+    if (isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text)) change = ScriptChange::Present;
   }
   const double threshold = wordGapThreshold(candidates, ink.height, change, besideNarrow);
 
