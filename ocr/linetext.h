@@ -68,7 +68,7 @@ enum class ScriptChange { Absent, Present };
 // own ink height and the spread of its gaps. `besideNarrow`, when given, tells for each gap
 // whether it is beside a narrow glyph ("." or "i"), whose room in a monospaced cell may be
 // as wide as a word gap.
-double wordGapThreshold(const QList<int>& gaps, int inkHeight,
+double wordGapThreshold(const QList<double>& gaps, int inkHeight,
                         ScriptChange beside = ScriptChange::Absent,
                         const QList<bool>& besideNarrow = {});
 

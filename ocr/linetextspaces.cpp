@@ -1,7 +1,8 @@
 // Words and spaces on a line whose glyphs stand on no grid: the gaps between its characters'
-// ink, and the width from which a gap is a word space, from the line's own ink height and the
-// spread of its gaps; a one's room in a number is no part of a gap, and an S before a number
-// whose bar stands out of it is a dollar sign.
+// ink, measured to a part of a pixel, and the width from which a gap is a word space, from the
+// line's own ink height and the spread of its gaps; a figure's room in a number is no part of a
+// gap, an underscore's bar joins the words beside it where a link's underline does not, and an
+// S before a number whose bar stands out of it is a dollar sign.
 #include "ocr/linetext.h"
 
 #include "ocr/linetextsteps.h"
@@ -17,18 +18,22 @@ using namespace linesteps;
 namespace {
 
 // Word gaps, as shares of the line's ink height. A line splits its gaps into letter gaps and word
-// gaps where they fall into two groups: the narrowest word gap clears nine in ten letter gaps by
-// kGroupsApart of the height (at least a pixel), and the split is no lower than kLeastWordGap
-// nor kLeastWordGapPixels.
+// gaps where they fall into two groups: the middle word gap clears nine in ten letter gaps by
+// kGroupsApart of the height (at least a pixel), the narrowest by half as much (a space a "y" or
+// an "f" reaches into), and no word gap is narrower than kLeastWordGap nor kLeastWordGapPixels
+// (on a line of a few letters, the split between the groups, nor kLeastSplitPixels).
 // A line without two such groups (one word, a path, a URL) takes kPlainWordGap, which no letter
 // gap reaches in proportional or monospaced fonts, where a narrow letter stands in a wide cell.
 constexpr double kGroupsApart = 0.12;
 constexpr double kLeastWordGap = 0.18;
 constexpr double kPlainWordGap = 0.5;
-// Gaps are whole pixels where the ink threshold cuts anti-aliased edges, so at 11-13 px letters
-// stand 0-2 px apart, and a pixel more says nothing. A word space is 3 px or more even there
-// (a quarter of an em and the letters' side bearings); the split is never below this.
+// Gaps are measured to a part of a pixel (fineInkGaps): at 11-13 px letters stand 0-2 px apart,
+// and a word space is 2.5 px or more even there (a fifth of an em in the narrowest spaces and
+// the letters' side bearings, less a kerned "y").
 constexpr double kLeastWordGapPixels = 2.5;
+// The split between a short line's groups, halfway between a letter gap of a pixel or so and a
+// word gap, stands no lower than this.
+constexpr double kLeastSplitPixels = 2.0;
 
 // A gap where Latin text meets CJK text is a space where it is wider than the line's middle gap
 // by this share of the ink height, and at least by kLeastChangeGapPixels.
@@ -39,9 +44,14 @@ constexpr int kFaintInk = 20;
 
 }  // namespace
 
-QList<int> inkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
+namespace {
+
+// The widest run of empty columns between each two neighbouring characters, each run's width
+// given by `width`(first, end); as inkGaps.
+template <typename Gap, typename Width>
+QList<Gap> gapsBetween(const QList<PlacedChar>& chars, const LineInk& ink, Width width)
 {
-  QList<int> gaps(std::max<qsizetype>(0, chars.size() - 1), 0);
+  QList<Gap> gaps(std::max<qsizetype>(0, chars.size() - 1), Gap(0));
   if (chars.size() < 2 || ink.height == 0) return gaps;
   const int w = int(ink.columns.size());
   int first = 0;
@@ -61,23 +71,54 @@ QList<int> inkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
         std::upper_bound(chars.begin(), chars.end(), middle,
                          [](double m, const PlacedChar& c) { return m < double(c.x); });
     const qsizetype k = (after - chars.begin()) - 1;
-    if (k >= 0 && k + 1 < chars.size()) gaps[k] = std::max(gaps.at(k), x - start);
+    if (k >= 0 && k + 1 < chars.size()) gaps[k] = std::max(gaps.at(k), Gap(width(start, x)));
   }
   return gaps;
 }
 
-double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange beside,
+// inkGaps with each gap measured to a part of a pixel: every column of it counts by how little
+// its strongest pixel stands out, so that a letter's faint fringe takes its share. At 11-18 px a
+// word gap may be a single column wider than letter gaps, or as wide as some, yet clearly wider
+// so measured. Whole columns where the line's contrast is not known.
+QList<double> fineInkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
+{
+  const int w = int(ink.columns.size());
+  const bool graded =
+      w > 0 && !ink.contrast.empty() && ink.contrast.size() % size_t(w) == 0 && ink.strongest > 0;
+  const int h = graded ? int(ink.contrast.size()) / w : 0;
+  auto emptiness = [&](int x) {
+    if (!graded) return 1.0;
+    int most = 0;
+    for (int y = 0; y < h; ++y)
+      most = std::max(most, int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]));
+    return std::max(0.0, 1.0 - double(most) / ink.strongest);
+  };
+  return gapsBetween<double>(chars, ink, [&](int first, int end) {
+    double width = 0;
+    for (int x = first; x < end; ++x) width += emptiness(x);
+    return width;
+  });
+}
+
+}  // namespace
+
+QList<int> inkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
+{
+  return gapsBetween<int>(chars, ink, [](int first, int end) { return end - first; });
+}
+
+double wordGapThreshold(const QList<double>& gaps, int inkHeight, ScriptChange beside,
                         const QList<bool>& besideNarrow)
 {
   const double plain = kPlainWordGap * inkHeight;
-  QList<int> sorted;
-  for (int g : gaps) {
+  QList<double> sorted;
+  for (const double g : gaps) {
     if (g > 0) sorted.append(g);
   }
   std::sort(sorted.begin(), sorted.end());
   const int n = int(sorted.size());
   double total = 0;
-  for (int g : sorted) total += g;
+  for (const double g : sorted) total += g;
   // Splits by the spread between the means of the two groups (Otsu's measure), the largest
   // first.
   QList<std::pair<double, int>> splits;  // the spread, the last gap of the narrow group
@@ -105,19 +146,31 @@ double wordGapThreshold(const QList<int>& gaps, int inkHeight, ScriptChange besi
     // gaps, the groups seem too close.
     if (last < bestLast) continue;
     const int letters = last + 1;
-    const int typicalLetterGap = sorted.at(std::min(letters - 1, letters * 9 / 10));
-    const int narrowestWordGap = sorted.at(last + 1);
+    const double typicalLetterGap = sorted.at(std::min(letters - 1, letters * 9 / 10));
+    const double narrowestWordGap = sorted.at(last + 1);
     const double split = (sorted.at(last) + narrowestWordGap) / 2.0;
     // A Latin line of a few letters (a label, one word), too few to show whether they stand on
     // a grid, offers too few gaps to tell a group apart by a pixel or two: its word gaps must
     // be more than twice its letter gaps (a narrow letter in a monospaced cell, "r", stands
     // twice as far from its neighbours as others do). Where Latin text meets CJK text, a space
     // is usual.
-    const bool apart =
-        narrowestWordGap >= typicalLetterGap + std::max(1.0, kGroupsApart * inkHeight) &&
-        (!fewLetters || beside == ScriptChange::Present ||
-         narrowestWordGap > 2 * typicalLetterGap);
-    if (!apart || split < std::max(kLeastWordGap * inkHeight, kLeastWordGapPixels)) continue;
+    // Beside a narrow glyph, whose monospaced cell leaves room as wide as a space, a word gap
+    // clears the letter gaps by the whole margin.
+    const double groupsApart = std::max(1.0, kGroupsApart * inkHeight);
+    const double typicalWordGap = sorted.at(last + 1 + (n - last - 2) / 2);
+    bool narrowRoom = false;
+    for (qsizetype k = 0; k < gaps.size() && k < besideNarrow.size(); ++k)
+      narrowRoom = narrowRoom || (besideNarrow.at(k) && gaps.at(k) > split &&
+                                  gaps.at(k) < typicalLetterGap + groupsApart);
+    const bool apart = typicalWordGap >= typicalLetterGap + groupsApart && !narrowRoom &&
+                       narrowestWordGap >= typicalLetterGap + std::max(1.0, 0.5 * groupsApart) &&
+                       (!fewLetters || beside == ScriptChange::Present ||
+                        narrowestWordGap > 2 * typicalLetterGap);
+    // No word gap is narrower than a space; on a line of a few letters, too few to show their
+    // groups well, the split itself stands no lower.
+    const double least = fewLetters ? split : narrowestWordGap;
+    const double leastPixels = fewLetters ? kLeastSplitPixels : kLeastWordGapPixels;
+    if (!apart || least < std::max(kLeastWordGap * inkHeight, leastPixels)) continue;
     if (last == bestLast) return split;
     // A narrow glyph of a monospaced font stands in a whole cell ("." or "i"), with room on
     // either side as wide as a proportional font's word gap: a wider split whose word gaps hold
@@ -206,15 +259,27 @@ bool dollarBeforeNumber(const QList<PlacedChar>& marks, int k, const LineInk& in
 
 namespace linesteps {
 
-QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter, const LineInk& ink)
+QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
+                             const LineInk& inkAsDrawn)
 {
+  // A link's underline is no part of its letters, nor of the gaps between its words.
+  const LineInk ink = withoutUnderline(inkAsDrawn);
   proportionalGlyphsByInk(&marks, &spaceAfter, ink);
   for (int k = 0; k < marks.size(); ++k) {
     if ((marks.at(k).text == QLatin1String("S") || marks.at(k).text == QLatin1String("s")) &&
         dollarBeforeNumber(marks, k, ink))
       marks[k].text = QStringLiteral("$");
   }
-  QList<int> gaps = inkGaps(marks, ink);
+  // Underscores join the words beside them: their bar is ink between the two, also where it
+  // lies under the box.
+  LineInk barred;
+  const QList<std::pair<int, int>> bars = underscoresFromLowBars(&marks, &spaceAfter, ink);
+  if (!bars.isEmpty()) {
+    barred = ink;
+    for (const auto& [first, end] : bars)
+      std::fill(barred.columns.begin() + first, barred.columns.begin() + end, uint8_t(1));
+  }
+  QList<double> gaps = fineInkGaps(marks, bars.isEmpty() ? ink : barred);
   // Fonts draw their digits at one width (tabular figures), the one too: its narrow stroke
   // leaves room on either side, as wide as a word gap between letters at small sizes. That
   // room, beside a one in a number, is no part of a gap.
@@ -244,7 +309,7 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter, co
     return width > 0 ? std::max(0.0, 0.5 * (digitWidth - width)) : 0.0;
   };
   for (int k = 0; k + 1 < marks.size(); ++k)
-    gaps[k] = std::max(0, int(std::lround(gaps.at(k) - spareRoom(k) - spareRoom(k + 1))));
+    gaps[k] = std::max(0.0, gaps.at(k) - spareRoom(k) - spareRoom(k + 1));
   auto spaced = [&](int k) {
     const char32_t a = codePoint(marks.at(k).text);
     const char32_t b = codePoint(marks.at(k + 1).text);
@@ -255,7 +320,7 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter, co
     const QString& c = marks.at(k).text;
     return c.size() == 1 && QStringLiteral(".,:;'!|ilIj").contains(c.at(0));
   };
-  QList<int> candidates;
+  QList<double> candidates;
   QList<bool> besideNarrow;
   ScriptChange change = ScriptChange::Absent;
   for (int k = 0; k + 1 < marks.size(); ++k) {
@@ -265,6 +330,7 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter, co
     if (isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text)) change = ScriptChange::Present;
   }
   const double threshold = wordGapThreshold(candidates, ink.height, change, besideNarrow);
+
   // Where Latin text meets CJK text a space is usual, and a line of few Latin letters may show
   // no groups of gaps of its own (a version number, "2.4.1", whose full stops stand apart): a
   // gap at the change of script is a space where it is wider than most gaps of the line by a
@@ -273,7 +339,7 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter, co
   double changeThreshold = threshold;
   if (change == ScriptChange::Present && ink.height > 0 &&
       threshold >= kPlainWordGap * ink.height) {
-    QList<int> all;
+    QList<double> all;
     for (int k = 0; k + 1 < marks.size(); ++k) {
       if (!isWidePunctuation(codePoint(marks.at(k).text)) &&
           !isWidePunctuation(codePoint(marks.at(k + 1).text)))
@@ -292,7 +358,15 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter, co
   for (int k = 0; k < marks.size(); ++k) {
     text += marks.at(k).text;
     if (k + 1 == marks.size()) break;
-    const double least = scriptChange(k) ? changeThreshold : threshold;
+    // Two digits of a number stand apart by the room of the narrower figures, which a word gap
+    // of the letters' split may not clear: a space between them needs the wide gap of a line
+    // without words.
+    const bool digits = marks.at(k).text.size() == 1 && marks.at(k + 1).text.size() == 1 &&
+                        isAsciiDigit(marks.at(k).text.at(0)) &&
+                        isAsciiDigit(marks.at(k + 1).text.at(0));
+    const double least = scriptChange(k) ? changeThreshold
+                         : digits        ? std::max(threshold, kPlainWordGap * ink.height)
+                                         : threshold;
     if (spaceAfter.at(k) || (ink.height > 0 && spaced(k) && gaps.at(k) > least))
       text += QLatin1Char(' ');
   }

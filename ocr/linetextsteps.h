@@ -73,6 +73,21 @@ int fringedInkGap(const LineInk& ink, double from, double to);
 // its words as written.
 QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter, const LineInk& ink);
 
+// Low bars of a line whose glyphs stand on no grid (linetextlowbars.cpp).
+
+// Writes the underscores a level stroke under the baseline holds, in columns without a letter's
+// ink, where the recogniser read fewer or none: as many as the stroke is long against the line's
+// ascender height. A stroke that runs on under the letters beside it (an underline) is left.
+// `spaceAfter` follows `marks`. Returns the columns [first, end) of each such stroke, which are
+// ink between words.
+QList<std::pair<int, int>> underscoresFromLowBars(QList<PlacedChar>* marks,
+                                                  QList<bool>* spaceAfter, const LineInk& ink);
+
+// The line's ink without its underline: a level stroke under the baseline, in the box, that runs
+// under letters for most of its length (a link's). It joins the letters of the words it runs
+// under into one run of ink, and their gaps with them. The ink as it is where there is none.
+LineInk withoutUnderline(const LineInk& ink);
+
 // Look-alikes of a line whose glyphs stand on no grid (linetextheights.cpp).
 
 // The characters of such a line as their ink shows them against the line's own heights: strokes

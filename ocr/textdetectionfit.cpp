@@ -6,6 +6,7 @@
 #include "ocr/textdetectionsteps.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
@@ -212,6 +213,65 @@ bool barBetween(const uint32_t* pixels, int stride, QSize image, const TextBox& 
   return true;
 }
 
+// Whether the gap between two boxes of one row holds nothing but a low bar joined onto a word:
+// underscores ("def __init__", "__name__") that the detector, which marks letters' bodies, left
+// out of both boxes. The bar lies below the middle of the boxes' rows and a few rows deep at
+// most, one run of columns that reaches one of the boxes and is longer than a mark, with no ink
+// over it in the gap; a table's rule under a row runs on under the letters of both boxes.
+bool lowBarBetween(const uint32_t* pixels, int stride, QSize image, const TextBox& a,
+                   const TextBox& b)
+{
+  const TextBox& left = a.left < b.left ? a : b;
+  const TextBox& right = a.left < b.left ? b : a;
+  const int top = std::min(a.top, b.top);
+  const int bottom = std::max(a.bottom, b.bottom);
+  const int h = bottom - top;
+  if (h < 6 || right.left <= left.right || right.left - left.right > 3 * h) return false;
+  // The bar may lie under the rows of letters that fitting gave the boxes.
+  const int below = std::min(image.height(), bottom + std::max(2, h / 3));
+  const TextBox gap{left.right, top, right.left, below};
+  const int background = backgroundAround(pixels, stride, image.height(), gap);
+  if (background < 0) return false;
+  auto inkAt = [&](int x, int y) {
+    return std::abs(grayAt(pixels, stride, x, y) - background) > kInkContrast;
+  };
+  int first = -1;
+  int last = -1;
+  int barTop = INT_MAX;
+  int barBottom = -1;
+  for (int x = gap.left; x < gap.right; ++x) {
+    bool inked = false;
+    for (int y = top; y < below; ++y) {
+      if (!inkAt(x, y)) continue;
+      inked = true;
+      barTop = std::min(barTop, y);
+      barBottom = std::max(barBottom, y);
+    }
+    if (!inked) continue;
+    if (last >= 0 && x > last + 1) return false;  // a second run
+    if (first < 0) first = x;
+    last = x;
+  }
+  if (first < 0) return false;
+  const int reachesBox = std::min(first - left.right, right.left - 1 - last);
+  if (barTop < top + h / 2 || barBottom - barTop + 1 > std::max(2, h / 5) ||
+      last - first + 1 < h / 2 || reachesBox > 1)
+    return false;
+  // A rule under a table's row runs on under the letters of both boxes.
+  auto underMost = [&](const TextBox& box) {
+    int inked = 0;
+    for (int x = box.left; x < box.right; ++x) {
+      for (int y = barTop; y <= barBottom; ++y) {
+        if (!inkAt(x, y)) continue;
+        ++inked;
+        break;
+      }
+    }
+    return 2 * inked > box.right - box.left;
+  };
+  return !(underMost(left) && underMost(right));
+}
+
 // Whether the glyph at a box's left (or right) end is a narrow mark (a quote, a semicolon): a
 // run of ink columns from that end no wider than a quarter of the box's height.
 bool narrowMarkAtEnd(const uint32_t* pixels, int stride, QSize image, const TextBox& box,
@@ -248,36 +308,44 @@ void fitBoxesToLines(const uint32_t* pixels, int stride, QSize image, QList<Text
   // A core too narrow to read that did not grow onto a glyph holds none.
   boxes->removeIf([](const TextBox& b) { return b.right - b.left < 3; });
   bool joined = false;
-  for (qsizetype i = 0; i < boxes->size(); ++i) {
-    for (qsizetype k = boxes->size() - 1; k > i; --k) {
-      TextBox& a = (*boxes)[i];
-      const TextBox& b = boxes->at(k);
-      const int rows = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-      const int lower = std::min(a.bottom - a.top, b.bottom - b.top);
-      if (rows <= 0 || rows < 0.5 * lower) continue;
-      // As near as detection's own pieces of one line are joined (mergeLinePieces), now that
-      // the boxes hold the whole of their ink.
-      const int gap = std::max(a.left, b.left) - std::min(a.right, b.right);
-      const int h = std::max(a.bottom - a.top, b.bottom - b.top);
-      // A narrow mark in a monospaced font stands in the middle of its letter's cell, and the
-      // gap beside it is wider by the room the cell leaves on either side of it ("= '0';"
-      // split after the "=").
-      const TextBox& first = a.left <= b.left ? a : b;
-      const TextBox& second = a.left <= b.left ? b : a;
-      auto markBeside = [&] {
-        return narrowMarkAtEnd(pixels, stride, image, second, true) ||
-               narrowMarkAtEnd(pixels, stride, image, first, false);
-      };
-      if (gap > 0.8 * h && !barBetween(pixels, stride, image, a, b) &&
-          !(gap <= 1.15 * h && markBeside()))
-        continue;
-      takeIn(&a, b);
-      boxes->removeAt(k);
-      joined = true;
-      k = boxes->size();  // the grown box may now reach boxes passed over
+  auto joinPieces = [&] {
+    for (qsizetype i = 0; i < boxes->size(); ++i) {
+      for (qsizetype k = boxes->size() - 1; k > i; --k) {
+        TextBox& a = (*boxes)[i];
+        const TextBox& b = boxes->at(k);
+        const int rows = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+        const int lower = std::min(a.bottom - a.top, b.bottom - b.top);
+        if (rows <= 0 || rows < 0.5 * lower) continue;
+        // As near as detection's own pieces of one line are joined (mergeLinePieces), now that
+        // the boxes hold the whole of their ink.
+        const int gap = std::max(a.left, b.left) - std::min(a.right, b.right);
+        const int h = std::max(a.bottom - a.top, b.bottom - b.top);
+        // A narrow mark in a monospaced font stands in the middle of its letter's cell, and the
+        // gap beside it is wider by the room the cell leaves on either side of it ("= '0';"
+        // split after the "=").
+        const TextBox& first = a.left <= b.left ? a : b;
+        const TextBox& second = a.left <= b.left ? b : a;
+        auto markBeside = [&] {
+          return narrowMarkAtEnd(pixels, stride, image, second, true) ||
+                 narrowMarkAtEnd(pixels, stride, image, first, false);
+        };
+        if (gap > 0.8 * h && !barBetween(pixels, stride, image, a, b) &&
+            !lowBarBetween(pixels, stride, image, a, b) && !(gap <= 1.15 * h && markBeside()))
+          continue;
+        takeIn(&a, b);
+        // The joined box holds the rows of both, where a low bar at its end may now show.
+        reachLineEnds(pixels, stride, image, &a);
+        boxes->removeAt(k);
+        joined = true;
+        k = boxes->size();  // the grown box may now reach boxes passed over
+      }
     }
-  }
+  };
+  joinPieces();
   const bool found = addPassedOverGlyphs(pixels, stride, image, boxes);
+  // A glyph passed over between two pieces of a line (a quote before underscores,
+  // "== \"__main__\"") joins them as their letters would.
+  if (found) joinPieces();
   if (joined || found) *boxes = readingOrder(std::move(*boxes));
 }
 

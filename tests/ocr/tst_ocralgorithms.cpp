@@ -573,35 +573,45 @@ class TstOcrAlgorithms : public QObject {
   // apart with only the bar between them. Either way they are one box, read once. Letters 3
   // columns wide, 2 apart, in columns 10-67 of rows 20-29 and 44-53, and a word of 6 letters
   // from the given column (90 unless told) in rows 20-29; a bar a column wide at column 79 in
-  // the given rows. Boxes given and
-  // expected as left, top, right and bottom (both exclusive), fitted to 2 rows around the ink.
+  // the given rows; a low bar a row high in row 35, under the boxes fitted to the letters, in
+  // the given columns (an underscore joined onto the word, or a table's rule under the row).
+  // Boxes given and expected as left, top, right and bottom (both exclusive), fitted to 2 rows
+  // around the ink.
   void piecesOfOneLineBecomeOneBox_data()
   {
     QTest::addColumn<QList<QRect>>("pieces");
     QTest::addColumn<QPoint>("barRows");  // first and last row, or -1
     QTest::addColumn<QList<QRect>>("boxes");
     QTest::addColumn<int>("word");
+    QTest::addColumn<QPoint>("lowBar");  // first and last column, or -1
     QTest::newRow("two pieces reaching into each other")
         << QList<QRect>{{12, 16, 30, 34}, {50, 16, 66, 34}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 68, 32}} << 90;
+        << QList<QRect>{{10, 18, 68, 32}} << 90 << QPoint(-1, -1);
     QTest::newRow("a piece inside the whole line")
         << QList<QRect>{{12, 16, 66, 34}, {20, 18, 30, 32}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 68, 32}} << 90;
+        << QList<QRect>{{10, 18, 68, 32}} << 90 << QPoint(-1, -1);
     QTest::newRow("the line below stays apart")
         << QList<QRect>{{12, 16, 66, 34}, {12, 40, 66, 58}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 68, 32}, {10, 42, 68, 56}} << 90;
+        << QList<QRect>{{10, 18, 68, 32}, {10, 42, 68, 56}} << 90 << QPoint(-1, -1);
     QTest::newRow("a bar between two pieces")
         << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(18, 31)
-        << QList<QRect>{{10, 18, 118, 32}} << 90;
+        << QList<QRect>{{10, 18, 118, 32}} << 90 << QPoint(-1, -1);
     QTest::newRow("pieces with nothing between stay apart")
         << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 68, 32}, {90, 18, 118, 32}} << 90;
+        << QList<QRect>{{10, 18, 68, 32}, {90, 18, 118, 32}} << 90 << QPoint(-1, -1);
     QTest::newRow("a table's rule going on above and below")
         << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(2, 68)
-        << QList<QRect>{{10, 18, 68, 32}, {90, 18, 118, 32}} << 90;
+        << QList<QRect>{{10, 18, 68, 32}, {90, 18, 118, 32}} << 90 << QPoint(-1, -1);
     QTest::newRow("pieces as near as detection joins once fitted")
         << QList<QRect>{{12, 16, 66, 34}, {80, 16, 104, 34}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 106, 32}} << 78;
+        << QList<QRect>{{10, 18, 106, 32}} << 78 << QPoint(-1, -1);
+    // Underscores between two words ("def __init__"), which detection left out of both.
+    QTest::newRow("underscores between two pieces")
+        << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(-1, -1)
+        << QList<QRect>{{10, 18, 118, 32}} << 90 << QPoint(72, 89);
+    QTest::newRow("a rule under both pieces keeps them apart")
+        << QList<QRect>{{12, 16, 66, 34}, {98, 16, 122, 34}} << QPoint(-1, -1)
+        << QList<QRect>{{10, 18, 68, 32}, {98, 18, 122, 32}} << 96 << QPoint(4, 126);
   }
   void piecesOfOneLineBecomeOneBox()
   {
@@ -609,6 +619,7 @@ class TstOcrAlgorithms : public QObject {
     QFETCH(QPoint, barRows);
     QFETCH(QList<QRect>, boxes);
     QFETCH(int, word);
+    QFETCH(QPoint, lowBar);
     QImage image(131, 71, QImage::Format_RGB32);
     image.fill(QColor(250, 250, 250));
     const QRgb ink = qRgb(20, 20, 20);
@@ -620,6 +631,7 @@ class TstOcrAlgorithms : public QObject {
       for (int y = 20; y < 30; ++y)
         for (int x = word + 5 * k; x < word + 3 + 5 * k; ++x) image.setPixel(x, y, ink);
     for (int y = barRows.x(); y >= 0 && y <= barRows.y(); ++y) image.setPixel(79, y, ink);
+    for (int x = lowBar.x(); x >= 0 && x <= lowBar.y(); ++x) image.setPixel(x, 35, ink);
     QList<TextBox> found;
     for (const QRect& p : pieces)
       found.append(TextBox{p.x(), p.y(), p.width(), p.height(), 0.9f, 10});

@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
 
 #include "lookalikesamples.h"
 #include "ocr/ocrengine.h"
@@ -366,6 +368,17 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Nimbus Sans", 11, false, "Still filling in the billing details"},
         {"Liberation Sans", 17, false, "Null values will be filled with zeros"},
         {"DejaVu Sans", 15, false, "Last updated 11 minutes ago by Lily Wilson"},
+        // Word spaces lost where a font's space is narrow or its letters stand wide apart
+        // ("looking?Try", "IllustrationswillbeplacedintheLibraryfolder.", "Your trialends
+        // onJuly31,2025.", "Applyfiltertoalllayersonlyifvisible", "Yourdailysummaryisreadytoview",
+        // "Verifyyouridentityto continue"); the last row stays right ("Li ly Wi lson" in a draft).
+        {"Lato", 13, false, "Still looking? Try a different filter."},
+        {"Lato", 13, false, "Illustrations will be placed in the Library folder."},
+        {"DejaVu Serif", 17, false, "Your trial ends on July 31, 2025."},
+        {"Lato", 17, false, "Apply filter to all layers only if visible"},
+        {"Nimbus Sans", 15, false, "Your daily summary is ready to view"},
+        {"Lato", 18, false, "Verify your identity to continue"},
+        {"Liberation Serif", 15, true, "Last updated 11 minutes ago by Lily Wilson"},
     };
     for (const LineCase& c : cases) {
       const SweepLine line{{{QString::fromUtf8(c.text), dravik::ocrtest::SweepRun::Plain}},
@@ -385,6 +398,102 @@ class TstOcrLookAlikeSweep : public QObject {
       QSKIP("The font is not installed (scripts/setup.sh installs it)");
     QCOMPARE(read(line), line.text());
   }
+
+  // Names with underscores, in an editor's monospaced font and in prose: detection, which marks
+  // letters' bodies, parted a line at a double underscore and dropped what stood between
+  // ("def init (self):", "if name ? main"), and a proportional line lost its underscores or
+  // wrote one for two ("Call init before use", "definit_(self):", "The slots name", "Set MAX
+  // RETRY to 3"). The last rows were read right and stay so.
+  void underscoresComeBackAsWritten_data()
+  {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QImage>("image");
+    namespace t = dravik::ocrtest;
+    struct Case {
+      const char* family;
+      int px;
+      bool dark;
+      const char* text;
+      bool editor;  // drawn as an editor's line, else as a line of prose
+    };
+    const Case cases[] = {
+        {"DejaVu Sans Mono", 14, false, "def __init__(self):", true},
+        {"Liberation Mono", 14, true, "if __name__ == \"__main__\":", true},
+        {"DejaVu Sans Mono", 15, true, "from __future__ import annotations", true},
+        {"DejaVu Sans", 14, false, "Call __init__ before use", false},
+        {"DejaVu Serif", 15, true, "The __slots__ name", false},
+        {"Liberation Serif", 13, false, "Set MAX_RETRY to 3", false},
+        {"Hack", 12, false, "obj.__dict__.update(kw)", true},
+        {"Nimbus Sans", 13, false, "Rename old_name to new_name", false},
+        {"DejaVu Sans", 12, true, "Open my_file.txt in the editor", false},
+    };
+    for (const Case& c : cases) {
+      const QString family = QString::fromUtf8(c.family);
+      const QString text = QString::fromUtf8(c.text);
+      if (c.editor) {
+        const t::TextSample s{text, family, c.px, c.dark};
+        QTest::addRow("%s", qPrintable(s.describe())) << family << text << t::renderSample(s);
+      } else {
+        const SweepLine line{{{text, t::SweepRun::Plain}}, family, c.px, c.dark, true};
+        QTest::addRow("%s", qPrintable(line.describe()))
+            << family << text << t::renderSweepLine(line);
+      }
+    }
+  }
+
+  void underscoresComeBackAsWritten() { readsTheRowsImage(); }
+
+  // A link underlined across its words, in a line of UI text: the underline joined the words it
+  // runs under into one run of ink, and their spaces were lost ("See ourhelpcenter for more
+  // details", "Clicklearn more about sync", "Open accountsettings", "Settings>Privacy"). The
+  // underlined span is the text between the brackets.
+  void underlinedLinksKeepTheirSpaces_data()
+  {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QImage>("image");
+    const LineCase cases[] = {
+        {"Liberation Sans", 15, true, "See [our help center] for more details"},
+        {"Lato", 13, false, "Click [learn more about sync] to continue"},
+        {"Nimbus Sans", 14, true, "Open [account settings] to change it"},
+        {"DejaVu Serif", 13, false, "Go to [Settings > Privacy] now"},
+        {"DejaVu Sans", 14, false, "Read the [privacy policy and terms] first."},
+    };
+    for (const LineCase& c : cases) {
+      const QString marked = QString::fromUtf8(c.text);
+      QString text = marked;
+      text.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+      QFont font(QString::fromUtf8(c.family));
+      font.setPixelSize(c.px);
+      QFont underlined = font;
+      underlined.setUnderline(true);
+      const QFontMetricsF fm(font);
+      const int margin = 2 * c.px;
+      QImage image(int(fm.horizontalAdvance(text)) + 2 * margin, int(fm.height()) + 2 * margin,
+                   QImage::Format_RGB32);
+      image.fill(c.dark ? QColor(30, 31, 34) : QColor(250, 250, 250));
+      QPainter p(&image);
+      // A link's blue on either theme.
+      p.setPen(c.dark ? QColor(0x72, 0x9f, 0xcf) : QColor(0x1a, 0x5f, 0xb4));
+      double x = margin;
+      for (const QString& part : marked.split(QLatin1Char('['))) {
+        const QStringList pieces = part.split(QLatin1Char(']'));
+        for (qsizetype k = 0; k < pieces.size(); ++k) {
+          // Before a closing bracket the piece is underlined (all but the first part's).
+          const bool link = pieces.size() == 2 && k == 0;
+          p.setFont(link ? underlined : font);
+          p.drawText(QPointF(x, margin + fm.ascent()), pieces.at(k));
+          x += QFontMetricsF(link ? underlined : font).horizontalAdvance(pieces.at(k));
+        }
+      }
+      p.end();
+      QTest::addRow("%s %dpx %s: %s", c.family, c.px, c.dark ? "dark" : "light", c.text)
+          << QString::fromUtf8(c.family) << text << image;
+    }
+  }
+
+  void underlinedLinksKeepTheirSpaces() { readsTheRowsImage(); }
 
   // The tuned lines of the sweep in every monospaced font, at one size on a light theme and
   // another on a dark one, the sizes turning from font to font so that together they cover every
