@@ -27,6 +27,20 @@ struct LineCase {
   const char* text;
 };
 
+// A row for each line, drawn in one colour as the sweep draws its lines.
+template <size_t N>
+void addPlainRows(const LineCase (&cases)[N], bool proportional)
+{
+  for (const LineCase& c : cases) {
+    const SweepLine line{{{QString::fromUtf8(c.text), dravik::ocrtest::SweepRun::Plain}},
+                         QString::fromUtf8(c.family),
+                         c.px,
+                         c.dark,
+                         proportional};
+    QTest::addRow("%s", qPrintable(line.describe())) << line;
+  }
+}
+
 class TstOcrLookAlikeSweep : public QObject {
   Q_OBJECT
 
@@ -121,14 +135,7 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Noto Mono", 12, false, "for (int k = 1; k < len - 1; k++) acc ^= buf[k];"},
         {"Noto Sans Mono CJK SC", 12, true, "for (int k = 1; k < len - 1; k++) acc ^= buf[k];"},
     };
-    for (const LineCase& c : others) {
-      const SweepLine line{{{QString::fromUtf8(c.text), dravik::ocrtest::SweepRun::Plain}},
-                           QString::fromUtf8(c.family),
-                           c.px,
-                           c.dark,
-                           false};
-      QTest::addRow("%s", qPrintable(line.describe())) << line;
-    }
+    addPlainRows(others, false);
     // A coloured prompt whose home's tilde, small at 11 px, was read as a backtick ("`/logs").
     {
       using Run = dravik::ocrtest::SweepRun;
@@ -380,14 +387,7 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Lato", 18, false, "Verify your identity to continue"},
         {"Liberation Serif", 15, true, "Last updated 11 minutes ago by Lily Wilson"},
     };
-    for (const LineCase& c : cases) {
-      const SweepLine line{{{QString::fromUtf8(c.text), dravik::ocrtest::SweepRun::Plain}},
-                           QString::fromUtf8(c.family),
-                           c.px,
-                           c.dark,
-                           true};
-      QTest::addRow("%s", qPrintable(line.describe())) << line;
-    }
+    addPlainRows(cases, true);
   }
 
   void proseLinesComeBackAsWritten()
