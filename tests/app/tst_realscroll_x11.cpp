@@ -21,6 +21,7 @@
 #include "pin/pinwindow.h"
 #include "platform/iglobalhotkey.h"
 #include "platform/testinput.h"
+#include "testkit/sparsepage.h"
 #include "testkit/testkit.h"
 #include "toolbars/longcapturetoolbar.h"
 #include "toolbars/panelbutton.h"
@@ -133,22 +134,6 @@ QString plainDocument(int* marks)
   return lines.join(QLatin1Char('\n'));
 }
 
-// A numbered line every 20 px in groups of four, each group followed by 300 to 600 blank pixels.
-QString sparseDocument(int* marks)
-{
-  QStringList lines;
-  int n = 0;
-  for (int group = 0; group < 12; ++group) {
-    for (int i = 0; i < 4; ++i, ++n)
-      lines << QStringLiteral("    %1 sparse line %2")
-                   .arg(n, 4, 10, QLatin1Char('0'))
-                   .arg(n * 31 % 97);
-    for (int b = 0; b < 15 + group * 7 % 16; ++b) lines << QString();
-  }
-  *marks = n;
-  return lines.join(QLatin1Char('\n'));
-}
-
 QString browserDocument(int* marks)
 {
   QString html = QStringLiteral("<html><body style='font-family:DejaVu Sans; font-size:13px'>");
@@ -240,7 +225,7 @@ int runView(const QStringList& args)
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setPixelSize(12);
     edit->setFont(mono);
-    edit->setPlainText(sparseDocument(&marks));
+    edit->setPlainText(testkit::sparseDocument(&marks));
     QTextCursor all(edit->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat lines;

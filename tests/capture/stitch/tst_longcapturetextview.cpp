@@ -9,6 +9,7 @@
 // image exactly as tall as the scroll went; otherwise the capture must say it may be incomplete.
 
 #include "capture/stitch/longcapturestitcher.h"
+#include "testkit/sparsepage.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -25,21 +26,6 @@
 using namespace dravik;
 
 namespace {
-
-// Four numbered lines 20 px apart, then 300 to 600 blank pixels.
-QString sparseDocument()
-{
-  QStringList lines;
-  int n = 0;
-  for (int group = 0; group < 12; ++group) {
-    for (int i = 0; i < 4; ++i, ++n)
-      lines << QStringLiteral("    %1 sparse line %2")
-                   .arg(n, 4, 10, QLatin1Char('0'))
-                   .arg(n * 31 % 97);
-    for (int b = 0; b < 15 + group * 7 % 16; ++b) lines << QString();
-  }
-  return lines.join(QLatin1Char('\n'));
-}
 
 struct Shot {
   QImage image;
@@ -96,7 +82,7 @@ void TestLongCaptureTextView::sparseBurstsLieWhereThePageWas()
   QFont mono(QStringLiteral("DejaVu Sans Mono"));
   mono.setPixelSize(12);
   edit.setFont(mono);
-  edit.setPlainText(sparseDocument());
+  edit.setPlainText(testkit::sparseDocument());
   QTextCursor all(edit.document());
   all.select(QTextCursor::Document);
   QTextBlockFormat lines;
