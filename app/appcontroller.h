@@ -327,7 +327,7 @@ class AppController : public QObject {
                   const LongCaptureLoss& loss = LongCaptureLoss());
   // The notice card that says what a scrolling capture given out could not join; nothing for a
   // whole one.
-  void showLongCaptureLoss(const LongCaptureLoss& loss);
+  void showLongCaptureLoss(const LongCaptureLoss& loss, const QString& savedPath = QString());
   void rebuildGuideMenus();
   void onStepRegionPicked(const QRect& globalRect);
   bool stepRecordingActive() const;

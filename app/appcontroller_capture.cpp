@@ -11,6 +11,7 @@
 #include "platform/processmemory.h"
 #include "ui/dialogs/dialogs.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QBackingStore>
 #include <QPainter>
@@ -321,7 +322,7 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
           recordOverlayInHistory(guard, QStringLiteral("save"), image, planned.uuid);
       closeCaptureSession();
       finishSave(path, uuid);
-      showLongCaptureLoss(loss);
+      showLongCaptureLoss(loss, path);
       return;
     }
     const QString uuid = recordOverlayInHistory(guard, QStringLiteral("save"), image);
@@ -486,11 +487,15 @@ void AppController::requestLongGrab()
   m_capturer->grab(options);
 }
 
-void AppController::showLongCaptureLoss(const LongCaptureLoss& loss)
+void AppController::showLongCaptureLoss(const LongCaptureLoss& loss, const QString& savedPath)
 {
   if (!loss.incomplete) return;
   const QString title = longCaptureLossTitle(loss);
-  const QString text = longCaptureLossText(loss);
+  QString text = longCaptureLossText(loss);
+  // This card takes the place of the saved card, whose word of where the file went would
+  // otherwise be gone with it.
+  if (!savedPath.isEmpty())
+    text += QLatin1Char('\n') + tr("已保存到 %1").arg(QDir::toNativeSeparators(savedPath));
   // The card failures use, which stays long enough to be read; an upload's card is not taken
   // from it, and the word goes to the tray instead.
   if (uploadOwnsCard())

@@ -219,7 +219,7 @@ void AppController::saveImage(const QImage& image, const FilenameContext& contex
   const QString uuid = historyUuid;
   auto afterSave = [this, uuid, loss](const QString& path) {
     finishSave(path, uuid);
-    showLongCaptureLoss(loss);
+    showLongCaptureLoss(loss, path);
   };
 
   if (savesWithoutDialog() && !saveAs) {

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,10 @@ constexpr int kMinHeight = 84;
 constexpr int kErrorTitleWidth = kCardWidth - 102;
 constexpr int kErrorTitleBox = 20;
 constexpr int kErrorTitleLines = 3;
+// Most lines of detail the error and notice looks show; more are cut with an ellipsis.
+constexpr int kDetailLines = 8;
+// The error look's detail box beside the icon, on the usual card and on the widened one.
+constexpr int kErrorDetailMargins = 82;
 constexpr int kLinkHideMs = 9000;
 constexpr int kNoticeHideMs = 4000;
 constexpr int kErrorHideMs = 12000;
@@ -55,6 +60,27 @@ int wrappedHeight(const QFont& base, const QString& text, int width, int flags, 
   const QFontMetrics fm(sizedFont(base, 12, false));
   const QRect bounds = fm.boundingRect(QRect(0, 0, width, 1000), flags, text);
   return std::min(bounds.height(), fm.lineSpacing() * maxLines);
+}
+
+// The error look's detail in lines of its box: words wrap at spaces, and a word wider than the
+// box (a saved file's path) breaks where it must rather than running off the card.
+QStringList errorDetailLines(const QFont& base, const QString& text, int width)
+{
+  const QFont font = sizedFont(base, 12, false);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QStringList lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+  }
+  return lines;
 }
 
 }  // namespace
@@ -192,12 +218,26 @@ void BusyCard::placeTopRight(const QRect& area, int margin)
 
 int BusyCard::noticeTextHeight() const
 {
-  return wrappedHeight(font(), m_detail, 294, Qt::TextWrapAnywhere, 8);
+  return wrappedHeight(font(), m_detail, 294, Qt::TextWrapAnywhere, kDetailLines);
+}
+
+int BusyCard::errorDetailWidth() const
+{
+  const int narrow = kCardWidth - kErrorDetailMargins;
+  if (errorDetailLines(font(), m_detail, narrow).size() <= kDetailLines) return narrow;
+  return kNoticeWidth - kErrorDetailMargins;
+}
+
+int BusyCard::errorTitleWidth() const
+{
+  return errorDetailWidth() + kErrorDetailMargins - (kCardWidth - kErrorTitleWidth);
 }
 
 int BusyCard::errorTextHeight() const
 {
-  return wrappedHeight(font(), m_detail, 154, Qt::TextWordWrap, 5);
+  const int lines = static_cast<int>(errorDetailLines(font(), m_detail, errorDetailWidth()).size());
+  return QFontMetrics(sizedFont(font(), 12, false)).lineSpacing() *
+         std::clamp(lines, 1, kDetailLines);
 }
 
 namespace {
@@ -218,7 +258,7 @@ int BusyCard::errorTitleHeight() const
   // and push the text down rather than being cut off.
   const QFontMetrics fm(sizedFont(font(), 14, true));
   const QRect bounds =
-      fm.boundingRect(QRect(0, 0, kErrorTitleWidth, 1000), Qt::TextWordWrap, m_title);
+      fm.boundingRect(QRect(0, 0, errorTitleWidth(), 1000), Qt::TextWordWrap, m_title);
   return std::clamp(bounds.height(), kErrorTitleBox,
                     std::max(kErrorTitleBox, errorTitleLimit(fm)));
 }
@@ -244,6 +284,9 @@ void BusyCard::relayout()
       h = std::max(kMinHeight, noticeTextHeight() + 58);
       break;
     case Look::Error:
+      // A detail longer than the card holds (a saved file's path after the text) widens it
+      // rather than being cut.
+      w = errorDetailWidth() + kErrorDetailMargins;
       h = std::max(kMinHeight, errorTextHeight() + 58 + errorTitleHeight() - kErrorTitleBox);
       break;
   }
@@ -275,10 +318,22 @@ bool BusyCard::titleFits() const
   if (look() == Look::Error) {
     const QFontMetrics fm(sizedFont(font(), 14, true));
     const QRect bounds =
-        fm.boundingRect(QRect(0, 0, kErrorTitleWidth, 1000), Qt::TextWordWrap, m_title);
-    return bounds.width() <= kErrorTitleWidth && bounds.height() <= errorTitleLimit(fm);
+        fm.boundingRect(QRect(0, 0, errorTitleWidth(), 1000), Qt::TextWordWrap, m_title);
+    return bounds.width() <= errorTitleWidth() && bounds.height() <= errorTitleLimit(fm);
   }
   return look() != Look::Busy || busyTitleNeed() <= cardRect().width();
+}
+
+bool BusyCard::detailFits() const
+{
+  if (look() == Look::Error)
+    return errorDetailLines(font(), m_detail, cardRect().width() - kErrorDetailMargins).size() <=
+           kDetailLines;
+  if (look() != Look::Notice) return true;
+  const int width = cardRect().width() - 86;
+  const QRect bounds = QFontMetrics(sizedFont(font(), 12, false))
+                           .boundingRect(QRect(0, 0, width, 10000), Qt::TextWrapAnywhere, m_detail);
+  return bounds.width() <= width && bounds.height() <= noticeTextHeight() + 2;
 }
 
 QPair<int, int> BusyCard::linkButtonNeeds() const
@@ -379,8 +434,16 @@ void BusyCard::paintError(QPainter& p, const QRect& card)
   p.setFont(sizedFont(font(), 12, false));
   p.setPen(faded(m_theme.toolText, 0.70));
   const int below = titleHeight - kErrorTitleBox;
-  p.drawText(QRect(l + 66, t + 40 + below, r - 16 - (l + 66), errorTextHeight() + 2),
-             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_detail);
+  const QFontMetrics fm(p.font());
+  const int width = card.width() - kErrorDetailMargins;
+  QStringList lines = errorDetailLines(font(), m_detail, width);
+  if (lines.size() > kDetailLines) {
+    lines = lines.mid(0, kDetailLines);
+    lines.last() = fm.elidedText(lines.last() + QStringLiteral(" …"), Qt::ElideRight, width);
+  }
+  for (int i = 0; i < lines.size(); ++i)
+    p.drawText(QRect(l + 66, t + 40 + below + i * fm.lineSpacing(), width, fm.lineSpacing()),
+               Qt::AlignLeft | Qt::AlignTop, lines[i]);
   paintClose(p);
 }
 

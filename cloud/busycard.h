@@ -59,6 +59,8 @@ class BusyCard : public QWidget {
   // Whether the title fits on the card: on one line in the busy look, which widens for it, on
   // at most three in the error look.
   bool titleFits() const;
+  // Whether the error and notice looks show their detail whole, not cut at the card's foot.
+  bool detailFits() const;
 
  signals:
   void cancelRequested();
@@ -86,6 +88,8 @@ class BusyCard : public QWidget {
   int busyTitleNeed() const;
   int noticeTextHeight() const;
   int errorTextHeight() const;
+  int errorDetailWidth() const;
+  int errorTitleWidth() const;
   int errorTitleHeight() const;
   void paintError(QPainter& p, const QRect& card);
   void paintSuccess(QPainter& p, const QRect& card);

@@ -1536,6 +1536,10 @@ Wählen Sie unter Einstellungen › Tastenkürzel eine andere Kombination. Eine 
         <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
         <translation>Das ist keine gewöhnliche Datei. Dravik kann nur Bilder und Aufnahmen öffnen (.dravik, .mp4, .mov).</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1536,6 +1536,10 @@ Choose another combination in Settings › Shortcuts. One that another program h
         <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
         <translation>This is not a regular file. Dravik can only open pictures and recordings (.dravik, .mp4, .mov).</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Saved to %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1536,6 +1536,10 @@ Elige otra combinación en Ajustes › Atajos. Una combinación que usa otro pro
         <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
         <translation>No es un archivo normal. Dravik solo puede abrir imágenes y grabaciones (.dravik, .mp4, .mov).</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1536,6 +1536,10 @@ Choisissez une autre combinaison dans Paramètres › Raccourcis. Une combinaiso
         <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
         <translation>Ce n&apos;est pas un fichier ordinaire. Dravik ne peut ouvrir que des images et des enregistrements (.dravik, .mp4, .mov).</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1536,6 +1536,10 @@ Scegli un’altra combinazione in Impostazioni › Scorciatoie. Una combinazione
         <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
         <translation>Non è un file normale. Dravik può aprire solo immagini e registrazioni (.dravik, .mp4, .mov).</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

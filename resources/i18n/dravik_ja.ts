@@ -1527,6 +1527,10 @@
         <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
         <translation>これは通常のファイルではありません。Dravik で開けるのは画像と録画（.dravik、.mp4、.mov）だけです。</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1527,6 +1527,10 @@
         <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
         <translation>일반 파일이 아닙니다. Dravik은 이미지와 녹화(.dravik, .mp4, .mov)만 열 수 있습니다.</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>%1에 저장했습니다</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

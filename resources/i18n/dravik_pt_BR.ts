@@ -1536,6 +1536,10 @@ Escolha outra combinação em Configurações › Atalhos. Uma combinação ocup
         <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
         <translation>Isto não é um arquivo comum. O Dravik só abre imagens e gravações (.dravik, .mp4, .mov).</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -1545,6 +1545,10 @@
         <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
         <translation>Это не обычный файл. Dravik открывает только изображения и записи (.dravik, .mp4, .mov).</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

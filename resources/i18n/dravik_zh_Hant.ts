@@ -1527,6 +1527,10 @@
         <source>这不是普通文件。Dravik 只能打开图片和录像（.dravik、.mp4、.mov）。</source>
         <translation>這不是一般檔案。Dravik 只能開啟圖片和錄影（.dravik、.mp4、.mov）。</translation>
     </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>已儲存到 %1</translation>
+    </message>
 </context>
 <context>
     <name>dravik::ImageLoad</name>

@@ -258,13 +258,26 @@ class TstCaptureNotice : public QObject {
         QVERIFY2(!card || card->title() != lossTitle(), qPrintable(shown));
       } else {
         QVERIFY2(card, qPrintable(shown));
-        QCOMPARE(card->title(), lossTitle());
-        QVERIFY2(said.contains(card->detail()), qPrintable(shown));
         const QString shots = qEnvironmentVariable("DRAVIK_NOTICE_SHOTS");
         if (!shots.isEmpty()) {
           QDir().mkpath(shots);
           card->grab().save(shots + QLatin1Char('/') + QTest::currentDataTag() +
                             QStringLiteral(".png"));
+        }
+        QCOMPARE(card->title(), lossTitle());
+        // After a save the loss card takes the saved card's place, so it says where the file
+        // went as well.
+        const QStringList lines = card->detail().split(QLatin1Char('\n'));
+        QVERIFY2(said.contains(lines.first()), qPrintable(shown));
+        QVERIFY2(card->detailFits(), qPrintable(shown));
+        if (finish.startsWith(QLatin1String("save"))) {
+          const QStringList files = QDir(c.savePath).entryList(QDir::Files);
+          QCOMPARE(files.size(), 1);
+          QVERIFY2(lines.size() == 2 && lines.last().contains(QDir::toNativeSeparators(
+                                            QDir(c.savePath).filePath(files.first()))),
+                   qPrintable(shown));
+        } else {
+          QCOMPARE(lines.size(), 1);
         }
       }
       if (card) card->hide();

@@ -97,7 +97,20 @@ void TestBusyCard::longDetailsAreCapped()
   const int line = QFontMetrics(font).lineSpacing();
   const QString words = QStringLiteral("word ").repeated(200);
   card.showError(QStringLiteral("失败"), words);
-  QCOMPARE(card.height(), 8 + 5 * line + 58);
+  QCOMPARE(card.size(), QSize(388, 8 + 8 * line + 58));
+  QVERIFY(!card.detailFits());
+  // A text and then a saved file's path, which has no space to wrap at: the card widens and
+  // breaks the path rather than cutting either.
+  card.showError(QStringLiteral("失败"),
+                 QStringLiteral("Rows could not be joined; they are missing at the grey band. "
+                                "Scroll more slowly and capture again.\nSaved to ") +
+                     QStringLiteral("/home/someone/Pictures/Dravik/").repeated(3) +
+                     QStringLiteral("Dravik_20261218_151426.png"));
+  QCOMPARE(card.width(), 388);
+  QVERIFY(card.detailFits());
+  card.showError(QStringLiteral("失败"), QStringLiteral("Could not be joined."));
+  QCOMPARE(card.width(), 248);
+  QVERIFY(card.detailFits());
   card.showNotice(QStringLiteral("已保存"), QStringLiteral("x").repeated(2000));
   QCOMPARE(card.width(), 388);
   QCOMPARE(card.height(), 8 + 8 * line + 58);
