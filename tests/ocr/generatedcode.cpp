@@ -483,7 +483,7 @@ QString package(Draw& d)
   return s;
 }
 
-QString command(Draw& d)
+QString commandAlone(Draw& d)
 {
   switch (d.below(26)) {
     case 0: return cat({"grep -l ", quoted(d, constant(d)), " ", path(d), " | wc -l"});
@@ -515,6 +515,22 @@ QString command(Draw& d)
     case 23: return cat({"npm install ", package(d), "@", version(d)});
     case 24: return cat({"python3 -m ", snake(d), " --limit ", number(d)});
     default: return cat({word(d), ".sh 2>&1 | tee ", path(d)});
+  }
+}
+
+// A command, its output often piped on or its failure handled.
+QString command(Draw& d)
+{
+  const QString alone = commandAlone(d);
+  if (alone.contains(QLatin1Char('|')) || !d.chance(25)) return alone;
+  switch (d.below(7)) {
+    case 0: return cat({alone, " | grep -v ", quoted(d, word(d))});
+    case 1: return cat({alone, " | head -n ", number(d)});
+    case 2: return alone + QStringLiteral(" | tail -1");
+    case 3: return alone + QStringLiteral(" | less");
+    case 4: return alone + QStringLiteral(" | wc -l");
+    case 5: return alone + QStringLiteral(" || exit 1");
+    default: return alone + QStringLiteral(" | sort -n");
   }
 }
 
