@@ -15,18 +15,18 @@ using Draw = GeneratedDraw;
 const QStringList& lookWords()
 {
   static const QStringList words{
-      "log",    "logs",    "line",    "lines",   "list",    "level",   "label",   "load",
-      "loader", "local",   "lock",    "link",    "lint",    "lib",     "old",     "oil",
-      "fill",   "bill",    "null",    "all",     "poll",    "pool",    "loop",    "tool",
-      "col",    "cell",    "file",    "files",   "idle",    "id",      "io",      "info",
-      "init",   "limit",   "slot",    "blob",    "bool",    "total",   "util",    "till",
-      "toll",   "roll",    "scroll",  "follow",  "hello",   "yellow",  "billing", "filter",
-      "online", "offline", "illegal", "million", "igloo",   "lily",    "lilo",    "lull",
-      "iota",   "ion",     "olio",    "solo",    "polo",    "violin",  "pixel",   "model",
-      "channel", "panel",  "mobile",  "global",  "volume",  "value",   "valid",   "field",
-      "child",  "build",   "layout",  "flow",    "slow",    "fold",    "hold",    "inline",
-      "outline", "lo",     "ok",      "lookup",  "oblique", "holiday", "lol",     "silo",
-      "oolong", "ilk",     "fillet",  "pillow",  "ideal",   "liminal", "lolly",   "toil",
+      "log",     "logs",    "line",    "lines",   "list",    "level",   "label",   "load",
+      "loader",  "local",   "lock",    "link",    "lint",    "lib",     "old",     "oil",
+      "fill",    "bill",    "null",    "all",     "poll",    "pool",    "loop",    "tool",
+      "col",     "cell",    "file",    "files",   "idle",    "id",      "io",      "info",
+      "init",    "limit",   "slot",    "blob",    "bool",    "total",   "util",    "till",
+      "toll",    "roll",    "scroll",  "follow",  "hello",   "yellow",  "billing", "filter",
+      "online",  "offline", "illegal", "million", "igloo",   "lily",    "lilo",    "lull",
+      "iota",    "ion",     "olio",    "solo",    "polo",    "violin",  "pixel",   "model",
+      "channel", "panel",   "mobile",  "global",  "volume",  "value",   "valid",   "field",
+      "child",   "build",   "layout",  "flow",    "slow",    "fold",    "hold",    "inline",
+      "outline", "lo",      "ok",      "lookup",  "oblique", "holiday", "lol",     "silo",
+      "oolong",  "ilk",     "fillet",  "pillow",  "ideal",   "liminal", "lolly",   "toil",
   };
   return words;
 }
@@ -34,14 +34,14 @@ const QStringList& lookWords()
 const QStringList& plainWords()
 {
   static const QStringList words{
-      "user",   "order",  "item",   "count",  "name",   "data",   "path",    "size",
-      "page",   "result", "index",  "cache",  "client", "server", "request", "config",
-      "token",  "buffer", "queue",  "event",  "state",  "error",  "time",    "key",
-      "map",    "next",   "start",  "end",    "parse",  "read",   "write",   "send",
-      "get",    "set",    "update", "check",  "sum",    "max",    "min",     "width",
-      "height", "text",   "type",   "node",   "tree",   "row",    "range",   "step",
-      "task",   "job",    "run",    "port",   "mode",   "flag",   "hash",    "seed",
-      "frame",  "image",  "color",  "price",  "amount", "stream", "retry",   "batch",
+      "user",   "order",  "item",   "count", "name",   "data",   "path",    "size",
+      "page",   "result", "index",  "cache", "client", "server", "request", "config",
+      "token",  "buffer", "queue",  "event", "state",  "error",  "time",    "key",
+      "map",    "next",   "start",  "end",   "parse",  "read",   "write",   "send",
+      "get",    "set",    "update", "check", "sum",    "max",    "min",     "width",
+      "height", "text",   "type",   "node",  "tree",   "row",    "range",   "step",
+      "task",   "job",    "run",    "port",  "mode",   "flag",   "hash",    "seed",
+      "frame",  "image",  "color",  "price", "amount", "stream", "retry",   "batch",
   };
   return words;
 }
@@ -49,74 +49,73 @@ const QStringList& plainWords()
 // The first word of a camelCase name.
 const QStringList& prefixes()
 {
-  static const QStringList words{"is",  "has",   "get",  "set",   "on",   "load", "fill", "to",
-                                 "old", "new",   "last", "first", "all",  "can",  "should",
-                                 "do",  "parse", "init", "use",   "with", "lo",   "io"};
+  static const QStringList words{"is",    "has",  "get",  "set",   "on",  "load", "fill",   "to",
+                                 "old",   "new",  "last", "first", "all", "can",  "should", "do",
+                                 "parse", "init", "use",  "with",  "lo",  "io"};
   return words;
 }
 
 const QStringList& acronyms()
 {
-  static const QStringList words{"IO", "ID", "OK", "UI", "URL", "HTTP", "OS", "XML", "API", "IP",
-                                 "L10n", "I18n"};
+  static const QStringList words{"IO", "ID",  "OK",  "UI", "URL",  "HTTP",
+                                 "OS", "XML", "API", "IP", "L10n", "I18n"};
   return words;
 }
 
 const QStringList& upperWords()
 {
-  static const QStringList words{"IO",    "OLD",  "LIMIT", "LOG",   "LEVEL",   "MAX",  "MIN",
-                                 "IDLE",  "POOL", "FILL",  "NULL",  "ALL",     "LOCAL", "COL",
-                                 "ROW",   "BLOCK", "FLAG", "BUF",   "SIZE",    "TIMEOUT", "RETRY",
-                                 "OK",    "ID",   "COUNT", "LINE",  "FILE",    "O",    "I",
-                                 "ON",    "OFF",  "LOW",   "HIGH",  "DEFAULT", "MODE", "LOOP"};
+  static const QStringList words{"IO",   "OLD",   "LIMIT", "LOG",  "LEVEL",   "MAX",     "MIN",
+                                 "IDLE", "POOL",  "FILL",  "NULL", "ALL",     "LOCAL",   "COL",
+                                 "ROW",  "BLOCK", "FLAG",  "BUF",  "SIZE",    "TIMEOUT", "RETRY",
+                                 "OK",   "ID",    "COUNT", "LINE", "FILE",    "O",       "I",
+                                 "ON",   "OFF",   "LOW",   "HIGH", "DEFAULT", "MODE",    "LOOP"};
   return words;
 }
 
 const QStringList& typeNames()
 {
   static const QStringList words{
-      "List",   "Long",      "Integer",  "Optional", "IList",   "ILogger", "OrderLine",
-      "LogLevel", "Object",  "IOError",  "Illegal",  "FileInfo", "Color",  "Point",
-      "Item",   "Ok",        "Label",    "Idle",     "Pool",    "Vec",     "HashMap",
-      "Option", "Result",    "IOrder",   "ILoader",  "Line",    "Cell",    "Io"};
+      "List",     "Long",   "Integer", "Optional", "IList",    "ILogger", "OrderLine",
+      "LogLevel", "Object", "IOError", "Illegal",  "FileInfo", "Color",   "Point",
+      "Item",     "Ok",     "Label",   "Idle",     "Pool",     "Vec",     "HashMap",
+      "Option",   "Result", "IOrder",  "ILoader",  "Line",     "Cell",    "Io"};
   return words;
 }
 
 const QStringList& users()
 {
-  static const QStringList words{"lola", "olli",  "lili",   "ilya", "leo",  "ole",   "lisa",
+  static const QStringList words{"lola", "olli",  "lili",   "ilya", "leo",    "ole",  "lisa",
                                  "io",   "lin",   "root",   "dev",  "oliver", "isla", "bill",
-                                 "milo", "lena",  "deploy", "ci",   "admin", "liam", "ola",
+                                 "milo", "lena",  "deploy", "ci",   "admin",  "liam", "ola",
                                  "nils", "lilly", "igor",   "ollie"};
   return words;
 }
 
 const QStringList& hostBases()
 {
-  static const QStringList words{"db",   "web",  "app",  "lb",    "node",  "mail", "log",
-                                 "io",   "cell", "lil",  "ola",   "pool",  "build", "ci",
-                                 "dev",  "prod", "cache", "vol",  "oslo",  "lille", "lon",
-                                 "nl",   "il",   "edge", "blob",  "relay", "solo", "l"};
+  static const QStringList words{"db",  "web",  "app",   "lb",   "node",  "mail",  "log",
+                                 "io",  "cell", "lil",   "ola",  "pool",  "build", "ci",
+                                 "dev", "prod", "cache", "vol",  "oslo",  "lille", "lon",
+                                 "nl",  "il",   "edge",  "blob", "relay", "solo",  "l"};
   return words;
 }
 
 const QStringList& dirs()
 {
-  static const QStringList words{"lib",   "log",    "logs",    "local",   "opt",   "var",
-                                 "etc",   "usr",    "src",     "tools",   "build", "old",
-                                 "io",    "include", "bin",    "tmp",     "home",  "cells",
-                                 "deploy", "l10n",  "i18n",    "pool",    "blob",  "Library",
-                                 "Documents", "Old", "IO",     "Logs",    "lib64", "v1",
-                                 "util",  "models", "public",  "static",  "dist",  "app01"};
+  static const QStringList words{
+      "lib",    "log",   "logs", "local", "opt",     "var",     "etc",       "usr",  "src",
+      "tools",  "build", "old",  "io",    "include", "bin",     "tmp",       "home", "cells",
+      "deploy", "l10n",  "i18n", "pool",  "blob",    "Library", "Documents", "Old",  "IO",
+      "Logs",   "lib64", "v1",   "util",  "models",  "public",  "static",    "dist", "app01"};
   return words;
 }
 
 const QStringList& extensions()
 {
-  static const QStringList words{".log", ".c",  ".cpp",  ".h",    ".py",    ".js",   ".ts",
-                                 ".json", ".yml", ".so.1", ".txt", ".o",    ".1",    ".log.1",
-                                 ".ini", ".toml", ".lock", ".xml", ".html", ".sql",  ".rs",
-                                 ".go",  ".java", ".md",   ".cfg", ".pl",   ".lua",  ".gz"};
+  static const QStringList words{".log",  ".c",    ".cpp",  ".h",   ".py",   ".js",  ".ts",
+                                 ".json", ".yml",  ".so.1", ".txt", ".o",    ".1",   ".log.1",
+                                 ".ini",  ".toml", ".lock", ".xml", ".html", ".sql", ".rs",
+                                 ".go",   ".java", ".md",   ".cfg", ".pl",   ".lua", ".gz"};
   return words;
 }
 
@@ -200,18 +199,18 @@ QString name(Draw& d)
   const int r = d.below(100);
   if (r < 55) return camel(d);
   if (r < 82) return snake(d);
-  return d.pick({"n", "i", "j", "k", "lo", "hi", "id", "io", "ok", "l1", "o1", "x0", "v1", "l",
-                 "il", "li", "ol", "lp", "I", "O", "n1", "n0", "it", "idx"});
+  return d.pick({"n",  "i", "j",  "k",  "lo", "hi", "id", "io", "ok", "l1", "o1", "x0",
+                 "v1", "l", "il", "li", "ol", "lp", "I",  "O",  "n1", "n0", "it", "idx"});
 }
 
 QString number(Draw& d)
 {
   if (d.chance(55))
-    return d.pick({"0",     "1",     "10",  "100", "1000",  "11",  "101",   "110",  "01",
-                   "001",   "1024",  "2",   "3",   "5",     "7",   "8",     "42",   "12",
-                   "20",    "50",    "255", "404", "500",   "8080", "0x10", "0x1F", "0xFF",
-                   "0o10",  "0b101", "1.0", "0.1", "0.5",   "1e-10", "10L", "100ms", "1s",
-                   "1_000", "0.01",  "-1",  "1.10", "10.0", "0x0",  "1001", "10000", "111"});
+    return d.pick({"0",     "1",     "10",  "100",  "1000", "11",    "101",  "110",   "01",
+                   "001",   "1024",  "2",   "3",    "5",    "7",     "8",    "42",    "12",
+                   "20",    "50",    "255", "404",  "500",  "8080",  "0x10", "0x1F",  "0xFF",
+                   "0o10",  "0b101", "1.0", "0.1",  "0.5",  "1e-10", "10L",  "100ms", "1s",
+                   "1_000", "0.01",  "-1",  "1.10", "10.0", "0x0",   "1001", "10000", "111"});
   QString s = number(d.chance(50) ? 1 : d.between(2, 9));
   for (int k = d.between(0, 3); k > 0; --k) {
     const int r = d.below(100);
@@ -256,14 +255,15 @@ QString ip(Draw& d)
     case 2:
       return cat({"172.", number(d.between(16, 31)), ".", number(d.below(256)), ".",
                   number(d.between(1, 254))});
-    default: return QStringLiteral("127.0.0.1");
+    default:
+      return QStringLiteral("127.0.0.1");
   }
 }
 
 QString port(Draw& d)
 {
-  return d.pick({"22", "80", "443", "8080", "8000", "3000", "5000", "5432", "6379", "1080",
-                 "2201", "10001", "9100", "11211", "27017", "8001", "5001", "1010", "110"});
+  return d.pick({"22", "80", "443", "8080", "8000", "3000", "5000", "5432", "6379", "1080", "2201",
+                 "10001", "9100", "11211", "27017", "8001", "5001", "1010", "110"});
 }
 
 QString user(Draw& d)
@@ -298,23 +298,32 @@ QString dirPath(Draw& d)
   QStringList parts;
   for (int k = d.between(1, 3); k > 0; --k) parts << dir(d);
   switch (d.below(4)) {
-    case 0: return QStringLiteral("~/") + parts.join(QLatin1Char('/'));
-    case 1: return QStringLiteral("/") + parts.join(QLatin1Char('/'));
-    case 2: return d.pick({"~", "/", "/var/log", "/etc", "/opt/local", "~/lib"});
-    default: return QStringLiteral("~/") + parts.first();
+    case 0:
+      return QStringLiteral("~/") + parts.join(QLatin1Char('/'));
+    case 1:
+      return QStringLiteral("/") + parts.join(QLatin1Char('/'));
+    case 2:
+      return d.pick({"~", "/", "/var/log", "/etc", "/opt/local", "~/lib"});
+    default:
+      return QStringLiteral("~/") + parts.first();
   }
 }
 
 QString path(Draw& d)
 {
   switch (d.below(6)) {
-    case 0: return cat({dirPath(d), "/", file(d)});
-    case 1: return cat({"/usr/lib/x86_64-linux-gnu/lib", word(d), ".so.", versionPart(d)});
+    case 0:
+      return cat({dirPath(d), "/", file(d)});
+    case 1:
+      return cat({"/usr/lib/x86_64-linux-gnu/lib", word(d), ".so.", versionPart(d)});
     case 2:
       return cat({"/var/log/", word(d), "/", word(d), ".log", d.chance(40) ? ".1" : ""});
-    case 3: return cat({d.pick({"./", "../", "", "../../"}), dir(d), "/", file(d)});
-    case 4: return cat({"~/", dir(d), "/", file(d)});
-    default: return cat({"/", dir(d), "/", dir(d), "/", file(d)});
+    case 3:
+      return cat({d.pick({"./", "../", "", "../../"}), dir(d), "/", file(d)});
+    case 4:
+      return cat({"~/", dir(d), "/", file(d)});
+    default:
+      return cat({"/", dir(d), "/", dir(d), "/", file(d)});
   }
 }
 
@@ -324,10 +333,14 @@ QString urlSegment(Draw& d)
     case 0:
       return d.pick({"v1", "v10", "api", "items", "lists", "logs", "01", "users", "v2", "i18n",
                      "l10n", "oauth2", "files", "blob", "lookup"});
-    case 1: return number(d);
-    case 2: return word(d);
-    case 3: return camel(d);
-    default: return d.pick({"${id}", "${itemId}", "{id}", ":id"});
+    case 1:
+      return number(d);
+    case 2:
+      return word(d);
+    case 3:
+      return camel(d);
+    default:
+      return d.pick({"${id}", "${itemId}", "{id}", ":id"});
   }
 }
 
@@ -364,10 +377,14 @@ QString quoted(Draw& d, const QString& s)
 QString literal(Draw& d)
 {
   switch (d.below(4)) {
-    case 0: return quoted(d, word(d));
-    case 1: return quoted(d, capital(words(d, 1, 3)));
-    case 2: return quoted(d, constant(d));
-    default: return quoted(d, path(d));
+    case 0:
+      return quoted(d, word(d));
+    case 1:
+      return quoted(d, capital(words(d, 1, 3)));
+    case 2:
+      return quoted(d, constant(d));
+    default:
+      return quoted(d, path(d));
   }
 }
 
@@ -388,34 +405,56 @@ QString call(Draw& d)
 QString condition(Draw& d)
 {
   switch (d.below(10)) {
-    case 0: return cat({name(d), " > ", number(d)});
-    case 1: return cat({name(d), " == ", number(d)});
-    case 2: return cat({"!", name(d)});
-    case 3: return cat({name(d), " && !", name(d)});
-    case 4: return cat({name(d), " || ", name(d)});
-    case 5: return cat({name(d), " != null"});
-    case 6: return cat({name(d), " <= ", name(d), " - 1"});
-    case 7: return cat({"(", name(d), " & ", constant(d), ") != 0"});
-    case 8: return cat({name(d), " === ", quoted(d, word(d))});
-    default: return cat({"!", name(d), " || ", call(d)});
+    case 0:
+      return cat({name(d), " > ", number(d)});
+    case 1:
+      return cat({name(d), " == ", number(d)});
+    case 2:
+      return cat({"!", name(d)});
+    case 3:
+      return cat({name(d), " && !", name(d)});
+    case 4:
+      return cat({name(d), " || ", name(d)});
+    case 5:
+      return cat({name(d), " != null"});
+    case 6:
+      return cat({name(d), " <= ", name(d), " - 1"});
+    case 7:
+      return cat({"(", name(d), " & ", constant(d), ") != 0"});
+    case 8:
+      return cat({name(d), " === ", quoted(d, word(d))});
+    default:
+      return cat({"!", name(d), " || ", call(d)});
   }
 }
 
 QString expression(Draw& d)
 {
   switch (d.below(12)) {
-    case 0: return cat({name(d), " - 1"});
-    case 1: return cat({name(d), " + 1"});
-    case 2: return QStringLiteral("n - 1");
-    case 3: return number(d);
-    case 4: return cat({name(d), ".length - 1"});
-    case 5: return cat({name(d), " * ", number(d)});
-    case 6: return cat({name(d), "[", number(d), "]"});
-    case 7: return call(d);
-    case 8: return literal(d);
-    case 9: return cat({name(d), " ?? ", number(d)});
-    case 10: return cat({condition(d), " ? ", number(d), " : ", number(d)});
-    default: return cat({name(d), " | ", constant(d)});
+    case 0:
+      return cat({name(d), " - 1"});
+    case 1:
+      return cat({name(d), " + 1"});
+    case 2:
+      return QStringLiteral("n - 1");
+    case 3:
+      return number(d);
+    case 4:
+      return cat({name(d), ".length - 1"});
+    case 5:
+      return cat({name(d), " * ", number(d)});
+    case 6:
+      return cat({name(d), "[", number(d), "]"});
+    case 7:
+      return call(d);
+    case 8:
+      return literal(d);
+    case 9:
+      return cat({name(d), " ?? ", number(d)});
+    case 10:
+      return cat({condition(d), " ? ", number(d), " : ", number(d)});
+    default:
+      return cat({name(d), " | ", constant(d)});
   }
 }
 
@@ -426,25 +465,36 @@ QString statement(Draw& d)
       return cat({d.pick({"const", "let", "var", "int", "auto", "long", "bool", "final int", "val",
                           "size_t", "uint32_t", "double", "static int", "char*"}),
                   " ", name(d), " = ", expression(d), ";"});
-    case 1: return cat({"if (", condition(d), ") return ", expression(d), ";"});
-    case 2: return cat({"if (", condition(d), ") {"});
-    case 3: return cat({"} else if (", condition(d), ") {"});
-    case 4: return cat({"for (int i = 0; i < ", name(d), " - 1; ++i) ", call(d), ";"});
-    case 5: return cat({"while (", condition(d), ") ", call(d), ";"});
-    case 6: return cat({"def ", snake(d), "(", snake(d), ", ", snake(d), "=", number(d), "):"});
-    case 7: return call(d) + QLatin1Char(';');
-    case 8: return cat({"#define ", constant(d), " ", number(d)});
+    case 1:
+      return cat({"if (", condition(d), ") return ", expression(d), ";"});
+    case 2:
+      return cat({"if (", condition(d), ") {"});
+    case 3:
+      return cat({"} else if (", condition(d), ") {"});
+    case 4:
+      return cat({"for (int i = 0; i < ", name(d), " - 1; ++i) ", call(d), ";"});
+    case 5:
+      return cat({"while (", condition(d), ") ", call(d), ";"});
+    case 6:
+      return cat({"def ", snake(d), "(", snake(d), ", ", snake(d), "=", number(d), "):"});
+    case 7:
+      return call(d) + QLatin1Char(';');
+    case 8:
+      return cat({"#define ", constant(d), " ", number(d)});
     case 9:
       return cat({"return ", name(d), "[", number(d), "] + ", name(d), " - ", number(d), ";"});
     case 10:
       return cat({d.pick({"log.info", "logger.warn", "console.log", "Log.d", "self.log.debug",
                           "System.out.println"}),
                   "(", quoted(d, capital(words(d, 1, 3))), ", ", name(d), ");"});
-    case 11: return cat({"assert ", snake(d), " == ", number(d), ", ", quoted(d, snake(d))});
+    case 11:
+      return cat({"assert ", snake(d), " == ", number(d), ", ", quoted(d, snake(d))});
     case 12:
       return cat({typeName(d), "<", typeName(d), "> ", name(d), " = new ", typeName(d), "<>();"});
-    case 13: return cat({name(d), " |= ", constant(d), " | ", constant(d), ";"});
-    case 14: return cat({"const ", name(d), " = ", condition(d), " || ", name(d), ";"});
+    case 13:
+      return cat({name(d), " |= ", constant(d), " | ", constant(d), ";"});
+    case 14:
+      return cat({"const ", name(d), " = ", condition(d), " || ", name(d), ";"});
     case 15:
       return cat({snake(d), " = ", snake(d), ".get(", quoted(d, snake(d)), ", ", number(d), ")"});
     case 16:
@@ -453,10 +503,14 @@ QString statement(Draw& d)
     case 17:
       return d.chance(50) ? cat({"#include \"", word(d), ".h\""})
                           : cat({"#include <", dir(d), "/", snake(d), ".h>"});
-    case 18: return cat({"case ", constant(d), ": return ", number(d), ";"});
-    case 19: return cat({"let url = `", url(d), "`;"});
-    case 20: return cat({"// TODO(", user(d), "): ", words(d, 2, 6)});
-    case 21: return QStringLiteral("# ") + capital(words(d, 2, 7));
+    case 18:
+      return cat({"case ", constant(d), ": return ", number(d), ";"});
+    case 19:
+      return cat({"let url = `", url(d), "`;"});
+    case 20:
+      return cat({"// TODO(", user(d), "): ", words(d, 2, 6)});
+    case 21:
+      return QStringLiteral("# ") + capital(words(d, 2, 7));
     case 22:
       return cat({"fn ", snake(d), "(", snake(d), ": ",
                   d.pick({"u32", "i64", "&str", "usize", "bool", "u8", "f64"}), ") -> ",
@@ -467,7 +521,8 @@ QString statement(Draw& d)
     case 24:
       return cat({"public ", typeName(d), " ", camel(d), "(int ", name(d), ") { return ",
                   expression(d), "; }"});
-    default: return cat({name(d), " = [", number(d), ", ", number(d), ", ", number(d), "]"});
+    default:
+      return cat({name(d), " = [", number(d), ", ", number(d), ", ", number(d), "]"});
   }
 }
 
@@ -486,35 +541,59 @@ QString package(Draw& d)
 QString commandAlone(Draw& d)
 {
   switch (d.below(26)) {
-    case 0: return cat({"grep -l ", quoted(d, constant(d)), " ", path(d), " | wc -l"});
-    case 1: return cat({"grep -rn ", quoted(d, name(d)), " ", dir(d), "/"});
-    case 2: return cat({"tail -n ", number(d), " ", path(d)});
-    case 3: return cat({"ssh ", user(d), "@", host(d, d.chance(50)), " -p ", port(d)});
-    case 4: return QStringLiteral("ping -c 1 ") + host(d, d.chance(50));
-    case 5: return cat({"curl -s ", url(d), " | jq .", camel(d)});
-    case 6: return cat({"pip install ", package(d), "==", version(d)});
-    case 7: return cat({"cd ", dirPath(d), " && make -j", digits(d)});
-    case 8: return QStringLiteral("ls -l ") + dirPath(d);
-    case 9: return QStringLiteral("git log --oneline -n ") + number(d);
-    case 10: return cat({"kubectl logs pod/", host(d, false), " --tail=", number(d)});
+    case 0:
+      return cat({"grep -l ", quoted(d, constant(d)), " ", path(d), " | wc -l"});
+    case 1:
+      return cat({"grep -rn ", quoted(d, name(d)), " ", dir(d), "/"});
+    case 2:
+      return cat({"tail -n ", number(d), " ", path(d)});
+    case 3:
+      return cat({"ssh ", user(d), "@", host(d, d.chance(50)), " -p ", port(d)});
+    case 4:
+      return QStringLiteral("ping -c 1 ") + host(d, d.chance(50));
+    case 5:
+      return cat({"curl -s ", url(d), " | jq .", camel(d)});
+    case 6:
+      return cat({"pip install ", package(d), "==", version(d)});
+    case 7:
+      return cat({"cd ", dirPath(d), " && make -j", digits(d)});
+    case 8:
+      return QStringLiteral("ls -l ") + dirPath(d);
+    case 9:
+      return QStringLiteral("git log --oneline -n ") + number(d);
+    case 10:
+      return cat({"kubectl logs pod/", host(d, false), " --tail=", number(d)});
     case 11:
-      return cat({"chmod ", d.pick({"0644", "0755", "0600", "0711", "1777", "0400"}), " ",
-                  path(d)});
+      return cat(
+          {"chmod ", d.pick({"0644", "0755", "0600", "0711", "1777", "0400"}), " ", path(d)});
     case 12:
       return cat({"docker run -p ", port(d), ":", port(d), " ", package(d), ":", version(d)});
-    case 13: return cat({"cat ", path(d), " | sort | uniq -c"});
-    case 14: return cat({"export ", constant(d), "=", number(d)});
-    case 15: return cat({"echo \"$", constant(d), "\""});
-    case 16: return cat({"find ", dir(d), " -name '*", d.pick(extensions()), "' | xargs rm"});
-    case 17: return cat({"tar -xzf ", package(d), "-", version(d), ".tar.gz"});
-    case 18: return QStringLiteral("git checkout -b ") + snake(d);
-    case 19: return cat({"[ -f ", path(d), " ] || exit 1"});
-    case 20: return cat({"make ", word(d), " || true"});
-    case 21: return cat({"sudo systemctl restart ", word(d), digits(d)});
-    case 22: return cat({"scp ", file(d), " ", user(d), "@", host(d, false), ":", dirPath(d)});
-    case 23: return cat({"npm install ", package(d), "@", version(d)});
-    case 24: return cat({"python3 -m ", snake(d), " --limit ", number(d)});
-    default: return cat({word(d), ".sh 2>&1 | tee ", path(d)});
+    case 13:
+      return cat({"cat ", path(d), " | sort | uniq -c"});
+    case 14:
+      return cat({"export ", constant(d), "=", number(d)});
+    case 15:
+      return cat({"echo \"$", constant(d), "\""});
+    case 16:
+      return cat({"find ", dir(d), " -name '*", d.pick(extensions()), "' | xargs rm"});
+    case 17:
+      return cat({"tar -xzf ", package(d), "-", version(d), ".tar.gz"});
+    case 18:
+      return QStringLiteral("git checkout -b ") + snake(d);
+    case 19:
+      return cat({"[ -f ", path(d), " ] || exit 1"});
+    case 20:
+      return cat({"make ", word(d), " || true"});
+    case 21:
+      return cat({"sudo systemctl restart ", word(d), digits(d)});
+    case 22:
+      return cat({"scp ", file(d), " ", user(d), "@", host(d, false), ":", dirPath(d)});
+    case 23:
+      return cat({"npm install ", package(d), "@", version(d)});
+    case 24:
+      return cat({"python3 -m ", snake(d), " --limit ", number(d)});
+    default:
+      return cat({word(d), ".sh 2>&1 | tee ", path(d)});
   }
 }
 
@@ -524,13 +603,20 @@ QString command(Draw& d)
   const QString alone = commandAlone(d);
   if (alone.contains(QLatin1Char('|')) || !d.chance(25)) return alone;
   switch (d.below(7)) {
-    case 0: return cat({alone, " | grep -v ", quoted(d, word(d))});
-    case 1: return cat({alone, " | head -n ", number(d)});
-    case 2: return alone + QStringLiteral(" | tail -1");
-    case 3: return alone + QStringLiteral(" | less");
-    case 4: return alone + QStringLiteral(" | wc -l");
-    case 5: return alone + QStringLiteral(" || exit 1");
-    default: return alone + QStringLiteral(" | sort -n");
+    case 0:
+      return cat({alone, " | grep -v ", quoted(d, word(d))});
+    case 1:
+      return cat({alone, " | head -n ", number(d)});
+    case 2:
+      return alone + QStringLiteral(" | tail -1");
+    case 3:
+      return alone + QStringLiteral(" | less");
+    case 4:
+      return alone + QStringLiteral(" | wc -l");
+    case 5:
+      return alone + QStringLiteral(" || exit 1");
+    default:
+      return alone + QStringLiteral(" | sort -n");
   }
 }
 
@@ -556,8 +642,8 @@ QString buildLog(Draw& d)
                   "/CMakeFiles/", snake(d), ".dir/", snake(d), ".cpp.o"});
     case 1: {
       const int n = d.between(2, 300);
-      return cat({"[", number(d.between(1, n)), "/", number(n),
-                  "] Linking CXX shared library lib", word(d), ".so"});
+      return cat({"[", number(d.between(1, n)), "/", number(n), "] Linking CXX shared library lib",
+                  word(d), ".so"});
     }
     case 2:
       return cat({date(d), " ", clock(d), " ",
@@ -578,8 +664,10 @@ QString buildLog(Draw& d)
     case 7:
       return cat({"Step ", number(d.between(1, 9)), "/", number(d.between(10, 19)), " : RUN ",
                   command(d)});
-    case 8: return cat({"PASS ", dir(d), "/", camel(d), ".test.js (", number(d), " ms)"});
-    case 9: return cat({"Collecting ", package(d), "==", version(d)});
+    case 8:
+      return cat({"PASS ", dir(d), "/", camel(d), ".test.js (", number(d), " ms)"});
+    case 9:
+      return cat({"Collecting ", package(d), "==", version(d)});
     case 10:
       return cat({d.pick({"GET", "POST", "PUT", "DELETE"}), " /", urlSegment(d), "/",
                   urlSegment(d), " ", status(d), " ", number(d), "ms"});
@@ -599,15 +687,16 @@ QString buildLog(Draw& d)
           {"at io.", word(d), ".", type, ".", camel(d), "(", type, ".java:", number(d), ")"});
     }
     case 14:
-      return cat({"File \"", dirPath(d), "/", snake(d), ".py\", line ", number(d), ", in ",
-                  snake(d)});
+      return cat(
+          {"File \"", dirPath(d), "/", snake(d), ".py\", line ", number(d), ", in ", snake(d)});
     case 15:
       return cat({d.pick({"ValueError", "KeyError", "OSError", "IOError", "FileNotFoundError"}),
                   ": ", quoted(d, snake(d))});
-    case 16: return cat({"make[", number(d.between(1, 3)), "]: *** [", snake(d), ".o] Error 1"});
+    case 16:
+      return cat({"make[", number(d.between(1, 3)), "]: *** [", snake(d), ".o] Error 1"});
     case 17:
-      return cat({"-- Found ", capital(word(d)), ": ", path(d), " (found version \"", version(d),
-                  "\")"});
+      return cat(
+          {"-- Found ", capital(word(d)), ": ", path(d), " (found version \"", version(d), "\")"});
     case 18:
       return cat({"error[E0", number(d.between(100, 799)), "]: cannot find value `", snake(d),
                   "` in this scope"});
@@ -620,73 +709,95 @@ QString buildLog(Draw& d)
 QString pathLine(Draw& d)
 {
   switch (d.below(6)) {
-    case 0: return path(d);
+    case 0:
+      return path(d);
     case 1:
       return cat({d.pick({"-rw-r--r--", "drwxr-xr-x", "-rwxr-xr-x", "lrwxrwxrwx", "-rw-------"}),
                   " 1 ", user(d), " ", user(d), " ", number(d), " ", month(d), " ",
                   number(d.between(1, 31)), " ", twoDigits(d.below(24)), ":",
                   twoDigits(d.below(60)), " ", file(d)});
-    case 2: return QStringLiteral("cd ") + dirPath(d);
+    case 2:
+      return QStringLiteral("cd ") + dirPath(d);
     case 3:
-      return cat({d.pick({"Saved to ", "Opening ", "No such file or directory: ", "Reading ",
-                          "Wrote "}),
-                  path(d)});
-    case 4: return cat({path(d), ":", number(d.between(1, 2000)), ":", number(d.between(1, 80))});
-    default: return cat({"cp ", path(d), " ", dirPath(d), "/"});
+      return cat(
+          {d.pick({"Saved to ", "Opening ", "No such file or directory: ", "Reading ", "Wrote "}),
+           path(d)});
+    case 4:
+      return cat({path(d), ":", number(d.between(1, 2000)), ":", number(d.between(1, 80))});
+    default:
+      return cat({"cp ", path(d), " ", dirPath(d), "/"});
   }
 }
 
 QString urlLine(Draw& d)
 {
   switch (d.below(6)) {
-    case 0: return url(d);
-    case 1: return cat({"GET ", url(d), " -> ", status(d)});
-    case 2: return QStringLiteral("curl -sL ") + url(d);
-    case 3: return QStringLiteral("Location: ") + url(d);
-    case 4: return cat({"fetch(\"", url(d), "\")"});
-    default: return QStringLiteral("git clone ") + (d.chance(50) ? gitUrl(d) : url(d));
+    case 0:
+      return url(d);
+    case 1:
+      return cat({"GET ", url(d), " -> ", status(d)});
+    case 2:
+      return QStringLiteral("curl -sL ") + url(d);
+    case 3:
+      return QStringLiteral("Location: ") + url(d);
+    case 4:
+      return cat({"fetch(\"", url(d), "\")"});
+    default:
+      return QStringLiteral("git clone ") + (d.chance(50) ? gitUrl(d) : url(d));
   }
 }
 
 QString versionLine(Draw& d)
 {
   switch (d.below(10)) {
-    case 0: return cat({"version = \"", version(d), "\""});
-    case 1: return cat({"\"", package(d), "\": \"", d.pick({"^", "~", ""}), version(d), "\","});
-    case 2: return cat({package(d), " ", version(d)});
+    case 0:
+      return cat({"version = \"", version(d), "\""});
+    case 1:
+      return cat({"\"", package(d), "\": \"", d.pick({"^", "~", ""}), version(d), "\","});
+    case 2:
+      return cat({package(d), " ", version(d)});
     case 3:
-      return cat({d.pick({"Python ", "node v", "go", "rustc ", "cmake version ", "Qt ",
-                          "OpenSSL ", "libc6 "}),
+      return cat({d.pick({"Python ", "node v", "go", "rustc ", "cmake version ", "Qt ", "OpenSSL ",
+                          "libc6 "}),
                   version(d)});
-    case 4: return cat({package(d), "==", version(d)});
-    case 5: return cat({"Version: ", version(d), "-", digits(d)});
+    case 4:
+      return cat({package(d), "==", version(d)});
+    case 5:
+      return cat({"Version: ", version(d), "-", digits(d)});
     case 6:
       return cat({"Successfully installed ", package(d), "-", version(d), " ", package(d), "-",
                   version(d)});
-    case 7: return cat({d.pick({"release/v", "tag: v", "v", "refs/tags/"}), version(d)});
-    case 8: return cat({"lib", word(d), ".so.", version(d)});
-    default: return cat({"Upgrading ", package(d), " (", version(d), " -> ", version(d), ")"});
+    case 7:
+      return cat({d.pick({"release/v", "tag: v", "v", "refs/tags/"}), version(d)});
+    case 8:
+      return cat({"lib", word(d), ".so.", version(d)});
+    default:
+      return cat({"Upgrading ", package(d), " (", version(d), " -> ", version(d), ")"});
   }
 }
 
 QString networkLine(Draw& d)
 {
   switch (d.below(9)) {
-    case 0: return cat({"ssh ", user(d), "@", host(d, true), " -p ", port(d)});
-    case 1: return cat({"PING ", host(d, true), " (", ip(d), ") 56(84) bytes of data."});
+    case 0:
+      return cat({"ssh ", user(d), "@", host(d, true), " -p ", port(d)});
+    case 1:
+      return cat({"PING ", host(d, true), " (", ip(d), ") 56(84) bytes of data."});
     case 2:
       return cat({"64 bytes from ", ip(d), ": icmp_seq=", number(d.between(1, 11)),
                   " ttl=64 time=0.", number(d.between(10, 999)), " ms"});
-    case 3: return cat({host(d, true), " has address ", ip(d)});
-    case 4: return cat({"Connecting to ", host(d, true), ":", port(d), "..."});
-    case 5: return cat({"inet ", ip(d), "/24 brd ", ip(d), " scope global eth0"});
+    case 3:
+      return cat({host(d, true), " has address ", ip(d)});
+    case 4:
+      return cat({"Connecting to ", host(d, true), ":", port(d), "..."});
+    case 5:
+      return cat({"inet ", ip(d), "/24 brd ", ip(d), " scope global eth0"});
     case 6: {
       const QString h = host(d, false);
       return cat({ip(d), " ", h, ".local ", h});
     }
     case 7:
-      return cat({"Host ", host(d, true), " is up (0.00", number(d.between(1, 9)),
-                  "s latency)."});
+      return cat({"Host ", host(d, true), " is up (0.00", number(d.between(1, 9)), "s latency)."});
     default:
       return cat({d.pick({"nslookup ", "dig +short ", "host ", "traceroute "}), host(d, true)});
   }
@@ -695,17 +806,27 @@ QString networkLine(Draw& d)
 QString configLine(Draw& d)
 {
   switch (d.below(10)) {
-    case 0: return cat({snake(d), " = ", d.chance(50) ? number(d) : literal(d)});
-    case 1: return cat({constant(d), "=", d.chance(60) ? number(d) : word(d)});
-    case 2: return cat({"\"", camel(d), "\": ", number(d), ","});
+    case 0:
+      return cat({snake(d), " = ", d.chance(50) ? number(d) : literal(d)});
+    case 1:
+      return cat({constant(d), "=", d.chance(60) ? number(d) : word(d)});
+    case 2:
+      return cat({"\"", camel(d), "\": ", number(d), ","});
     case 3:
       return cat({camel(d), ": ",
-                  d.chance(50) ? number(d) : d.chance(50) ? host(d, true) : version(d)});
-    case 4: return cat({"[", snake(d), "]"});
-    case 5: return cat({"- ", host(d, true), ":", port(d)});
-    case 6: return cat({"<", word(d), " id=\"", name(d), "\" level=\"", number(d), "\"/>"});
-    case 7: return cat({"export ", constant(d), "=", quoted(d, path(d))});
-    case 8: return cat({"set(", constant(d), " ", number(d), ")"});
+                  d.chance(50)   ? number(d)
+                  : d.chance(50) ? host(d, true)
+                                 : version(d)});
+    case 4:
+      return cat({"[", snake(d), "]"});
+    case 5:
+      return cat({"- ", host(d, true), ":", port(d)});
+    case 6:
+      return cat({"<", word(d), " id=\"", name(d), "\" level=\"", number(d), "\"/>"});
+    case 7:
+      return cat({"export ", constant(d), "=", quoted(d, path(d))});
+    case 8:
+      return cat({"set(", constant(d), " ", number(d), ")"});
     default:
       return cat({snake(d), ": ", d.pick({"true", "false", "null", "~", "off", "on"})});
   }
@@ -729,8 +850,10 @@ GeneratedKind drawKind(Draw& d)
 QList<SweepRun> drawRuns(Draw& d, GeneratedKind kind)
 {
   switch (kind) {
-    case GeneratedKind::Statement: return {{statement(d), SweepRun::Plain}};
-    case GeneratedKind::Shell: return {{command(d), SweepRun::Plain}};
+    case GeneratedKind::Statement:
+      return {{statement(d), SweepRun::Plain}};
+    case GeneratedKind::Shell:
+      return {{command(d), SweepRun::Plain}};
     case GeneratedKind::Prompt: {
       const bool root = d.chance(10);
       const QString who = cat({root ? QStringLiteral("root") : user(d), "@", host(d, false)});
@@ -741,12 +864,18 @@ QList<SweepRun> drawRuns(Draw& d, GeneratedKind kind)
               {where, SweepRun::Path},
               {what, SweepRun::Plain}};
     }
-    case GeneratedKind::BuildLog: return {{buildLog(d), SweepRun::Plain}};
-    case GeneratedKind::Path: return {{pathLine(d), SweepRun::Plain}};
-    case GeneratedKind::Url: return {{urlLine(d), SweepRun::Plain}};
-    case GeneratedKind::Version: return {{versionLine(d), SweepRun::Plain}};
-    case GeneratedKind::Network: return {{networkLine(d), SweepRun::Plain}};
-    case GeneratedKind::Config: return {{configLine(d), SweepRun::Plain}};
+    case GeneratedKind::BuildLog:
+      return {{buildLog(d), SweepRun::Plain}};
+    case GeneratedKind::Path:
+      return {{pathLine(d), SweepRun::Plain}};
+    case GeneratedKind::Url:
+      return {{urlLine(d), SweepRun::Plain}};
+    case GeneratedKind::Version:
+      return {{versionLine(d), SweepRun::Plain}};
+    case GeneratedKind::Network:
+      return {{networkLine(d), SweepRun::Plain}};
+    case GeneratedKind::Config:
+      return {{configLine(d), SweepRun::Plain}};
   }
   return {};
 }
@@ -763,15 +892,24 @@ bool fits(const QString& text)
 QString kindName(GeneratedKind kind)
 {
   switch (kind) {
-    case GeneratedKind::Statement: return QStringLiteral("code");
-    case GeneratedKind::Shell: return QStringLiteral("shell command");
-    case GeneratedKind::Prompt: return QStringLiteral("coloured prompt");
-    case GeneratedKind::BuildLog: return QStringLiteral("build and log");
-    case GeneratedKind::Path: return QStringLiteral("path");
-    case GeneratedKind::Url: return QStringLiteral("URL");
-    case GeneratedKind::Version: return QStringLiteral("version");
-    case GeneratedKind::Network: return QStringLiteral("host and address");
-    case GeneratedKind::Config: return QStringLiteral("settings");
+    case GeneratedKind::Statement:
+      return QStringLiteral("code");
+    case GeneratedKind::Shell:
+      return QStringLiteral("shell command");
+    case GeneratedKind::Prompt:
+      return QStringLiteral("coloured prompt");
+    case GeneratedKind::BuildLog:
+      return QStringLiteral("build and log");
+    case GeneratedKind::Path:
+      return QStringLiteral("path");
+    case GeneratedKind::Url:
+      return QStringLiteral("URL");
+    case GeneratedKind::Version:
+      return QStringLiteral("version");
+    case GeneratedKind::Network:
+      return QStringLiteral("host and address");
+    case GeneratedKind::Config:
+      return QStringLiteral("settings");
   }
   return {};
 }

@@ -18,8 +18,14 @@
 // firstTunableSeed() up may be listed, looked into and tuned on.
 namespace dravik::ocrtest {
 
-constexpr qint64 countedSeedEnd() { return 100000; }
-constexpr qint64 firstTunableSeed() { return 1000000; }
+constexpr qint64 countedSeedEnd()
+{
+  return 100000;
+}
+constexpr qint64 firstTunableSeed()
+{
+  return 1000000;
+}
 
 // What kind of screen line a code seed drew, for counting by kind.
 enum class GeneratedKind {
