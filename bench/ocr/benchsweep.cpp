@@ -238,6 +238,26 @@ QStringList installedFamilies(const QStringList& families)
   return out;
 }
 
+QString cellKey(const QString& family, int px, bool dark)
+{
+  return QStringLiteral("%1|%2|%3").arg(family).arg(px).arg(dark ? 1 : 0);
+}
+
+// With BENCH_OCR_SAVE_DIR set, a misread line's picture is kept there for a look.
+void saveMisread(qint64 seed, const dravik::ocrtest::SweepLine& line)
+{
+  const QString dir = qEnvironmentVariable("BENCH_OCR_SAVE_DIR");
+  if (dir.isEmpty()) return;
+  const QString name = QStringLiteral("%1/%2-%3-%4px-%5.png")
+                           .arg(dir)
+                           .arg(seed)
+                           .arg(QString(line.family).remove(QLatin1Char(' ')))
+                           .arg(line.pixelSize)
+                           .arg(line.dark ? QStringLiteral("dark") : QStringLiteral("light"));
+  if (!dravik::ocrtest::renderSweepLine(line).save(name))
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+}
+
 void printProgress(QElapsedTimer& clock, qint64 seed, qint64 from, qint64 to, const Count& all)
 {
   if (clock.elapsed() < 30000 && seed != to) return;
@@ -276,15 +296,17 @@ void printGeneratedCode(dravik::ocr::OcrEngine& engine, qint64 from, qint64 to, 
           const t::SweepLine line{code.runs, family, px, dark, false};
           QStringList wrong;
           const Count c = readAll(engine, {line}, list ? &wrong : nullptr);
-          cells[QStringLiteral("%1|%2|%3").arg(family).arg(px, 2).arg(dark ? 1 : 0)].add(c);
+          cells[cellKey(family, px, dark)].add(c);
           byFamily[family].add(c);
           bySize[px].add(c);
           byTheme[dark ? 1 : 0].add(c);
           byKind[int(code.kind)].add(c);
           all.add(c);
-          for (const QString& w : std::as_const(wrong))
+          for (const QString& w : std::as_const(wrong)) {
             std::printf("  seed %lld (%s)%s\n", seed, qPrintable(t::kindName(code.kind)),
                         qPrintable(w.mid(1)));
+            saveMisread(seed, line);
+          }
         }
       }
     }
@@ -294,7 +316,7 @@ void printGeneratedCode(dravik::ocr::OcrEngine& engine, qint64 from, qint64 to, 
   for (const QString& family : families) {
     for (const int px : sizes) {
       for (const bool dark : {false, true}) {
-        const Count c = cells.value(QStringLiteral("%1|%2|%3").arg(family).arg(px, 2).arg(dark));
+        const Count c = cells.value(cellKey(family, px, dark));
         const bool under = c.exact < 0.97 * c.total;
         below += under ? 1 : 0;
         std::printf("  %-22s %2d px %-5s %s%s\n", qPrintable(family), px, dark ? "dark" : "light",
@@ -337,8 +359,10 @@ void printGeneratedProse(dravik::ocr::OcrEngine& engine, qint64 from, qint64 to,
           .add(c);
       bySize[line.pixelSize].add(c);
       all.add(c);
-      for (const QString& w : std::as_const(wrong))
+      for (const QString& w : std::as_const(wrong)) {
         std::printf("  seed %lld%s\n", seed, qPrintable(w.mid(1)));
+        saveMisread(seed, line);
+      }
     }
     printProgress(clock, seed, from, to, all);
   }
