@@ -246,6 +246,7 @@ QString cellKey(const QString& family, int px, bool dark)
 // With BENCH_OCR_SAVE_DIR set, a misread line's picture is kept there for a look.
 void saveMisread(qint64 seed, const dravik::ocrtest::SweepLine& line)
 {
+  std::fflush(stdout);
   const QString dir = qEnvironmentVariable("BENCH_OCR_SAVE_DIR");
   if (dir.isEmpty()) return;
   const QString name = QStringLiteral("%1/%2-%3-%4px-%5.png")
