@@ -238,6 +238,16 @@ QStringList installedFamilies(const QStringList& families)
   return out;
 }
 
+// What the seeds are: the counted set and the seeds kept back are only ever counted.
+QString seedsNote(qint64 from, qint64 to, bool list)
+{
+  namespace t = dravik::ocrtest;
+  if (list) return QStringLiteral(" (tunable: misreads listed)");
+  if (from >= t::firstTunableSeed()) return QStringLiteral(" (tunable)");
+  if (to < t::countedSeedEnd()) return QStringLiteral(" (the counted set: no line is shown)");
+  return QStringLiteral(" (counted and kept-back seeds: no line is shown)");
+}
+
 QString cellKey(const QString& family, int px, bool dark)
 {
   return QStringLiteral("%1|%2|%3").arg(family).arg(px).arg(dark ? 1 : 0);
@@ -275,7 +285,7 @@ void printGeneratedCode(dravik::ocr::OcrEngine& engine, qint64 from, qint64 to, 
   std::printf(
       "generated code lines, seeds %lld-%lld%s, exactly as written per (font, size, theme) "
       "(aim >= 97 %% each, >= 98.5 %% overall):\n",
-      from, to, list ? " (tunable: misreads listed)" : " (counts only: no line is shown)");
+      from, to, qPrintable(seedsNote(from, to, list)));
   const QStringList families = installedFamilies(t::sweepFamilies());
   const int onlySize = qEnvironmentVariableIntValue("BENCH_OCR_SIZE");
   QList<int> sizes;
@@ -344,7 +354,7 @@ void printGeneratedProse(dravik::ocr::OcrEngine& engine, qint64 from, qint64 to,
   std::printf(
       "generated one-piece English UI and prose lines, seeds %lld-%lld%s, exactly as written "
       "(aim >= 95 %%):\n",
-      from, to, list ? " (tunable: misreads listed)" : " (counts only: no line is shown)");
+      from, to, qPrintable(seedsNote(from, to, list)));
   const QStringList families = installedFamilies(t::generatedProseFamilies());
   QMap<QString, Count> byFamilyTheme;
   QMap<int, Count> bySize;

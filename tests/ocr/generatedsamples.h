@@ -13,9 +13,11 @@
 // pipes and quotes) are drawn in every cell of the monospaced sweep; single lines of UI text and
 // prose in proportional fonts.
 //
-// The seeds below countedSeedEnd() are counted only: whatever reads them reports how many came
-// back exactly, never a line's text, so that no change is ever tuned on them. Seeds from
-// firstTunableSeed() up may be listed, looked into and tuned on.
+// The seeds below countedSeedEnd() are the counted set: whatever reads them reports how many came
+// back exactly, never a line's text, so that no change is ever tuned on them. The seeds from
+// there to firstTunableSeed() are kept back, never shown either: a fresh counted set for the day
+// this one has been seen. Seeds from firstTunableSeed() up may be listed, looked into and tuned
+// on.
 namespace dravik::ocrtest {
 
 constexpr qint64 countedSeedEnd()
