@@ -6,6 +6,7 @@
 // models as they are, without folding their element-wise chains, for a before/after comparison.
 
 #include "benchsweep.h"
+#include "generatedsamples.h"
 #include "lookalikesamples.h"
 #include "ocr/ocrengine.h"
 #include "platform/processmemory.h"
@@ -687,6 +688,58 @@ double peakMemoryMb(const QString& models, const QImage& screen)
   return usage.ru_maxrss / 1024.0;
 }
 
+// Runs the generated-lines mode the arguments name; -1 when they name none. Seeds below
+// firstTunableSeed() are counted only: a mode that would show their lines refuses them.
+int generatedMode(const QStringList& args, const QString& models)
+{
+  namespace t = dravik::ocrtest;
+  const QStringList modes{QStringLiteral("--generated"), QStringLiteral("--generated-prose"),
+                          QStringLiteral("--generated-misreads"),
+                          QStringLiteral("--generated-prose-misreads"),
+                          QStringLiteral("--generated-lines")};
+  qsizetype at = -1;
+  QString mode;
+  for (const QString& m : modes) {
+    at = args.indexOf(m);
+    if (at > 0) {
+      mode = m;
+      break;
+    }
+  }
+  if (mode.isEmpty()) return -1;
+  bool okFrom = false;
+  bool okTo = false;
+  const qint64 from = args.value(at + 1).toLongLong(&okFrom);
+  const qint64 to = args.value(at + 2).toLongLong(&okTo);
+  if (!okFrom || !okTo || from < 0 || to < from) {
+    std::fprintf(stderr, "%s needs two seeds, FROM <= TO\n", qPrintable(mode));
+    return 2;
+  }
+  const bool shows = mode.endsWith(QLatin1String("-misreads")) || mode == modes.last();
+  if (shows && from < t::firstTunableSeed()) {
+    std::fprintf(stderr,
+                 "seeds below %lld are counted only and their lines are never shown: use "
+                 "--generated or --generated-prose for them, or seeds from %lld up\n",
+                 t::firstTunableSeed(), t::firstTunableSeed());
+    return 2;
+  }
+  if (mode == modes.last()) {
+    for (qint64 seed = from; seed <= to; ++seed)
+      std::printf("%lld  %-17s %s\n          prose: %s\n", seed,
+                  qPrintable(t::kindName(t::generatedCode(seed).kind)),
+                  qPrintable(t::generatedCode(seed).text()),
+                  qPrintable(t::generatedProseText(seed)));
+    return 0;
+  }
+  OcrEngine engine;
+  if (!engine.load(models, nullptr)) return 1;
+  if (mode.contains(QLatin1String("prose")))
+    printGeneratedProse(engine, from, to, shows);
+  else
+    printGeneratedCode(engine, from, to, shows);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -795,6 +848,11 @@ int main(int argc, char** argv)
     for (const QString& line : std::as_const(wrong)) std::printf("%s\n", qPrintable(line));
     return 0;
   }
+  // "--generated FROM TO" and "--generated-prose FROM TO" print how many of the generated lines
+  // of those seeds come back exactly, per cell, and never a line; "--generated-misreads" and
+  // "--generated-prose-misreads" list the misread ones too, for tunable seeds only;
+  // "--generated-lines FROM TO" prints the code and prose lines tunable seeds draw.
+  if (const int code = generatedMode(app.arguments(), models); code >= 0) return code;
   if (app.arguments().contains(QStringLiteral("--monospaced-held-out"))) {
     OcrEngine engine;
     if (!engine.load(models, nullptr)) return 1;

@@ -1,9 +1,13 @@
 #include "benchsweep.h"
 
 #include "ocr/ocrengine.h"
+#include "generatedsamples.h"
 #include "sweepsamples.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
+#include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
@@ -208,4 +212,177 @@ void printLinesOfFile(dravik::ocr::OcrEngine& engine, const QString& path)
     }
   }
   std::printf("  all: %d/%d\n", all.exact, all.total);
+}
+
+namespace {
+
+// The share of lines read exactly as "exact/total pct %".
+QString figure(const Count& c)
+{
+  return QStringLiteral("%1/%2 %3 %").arg(c.exact).arg(c.total).arg(c.percent(), 5, 'f', 1);
+}
+
+// The families of `families` the machine has, those narrowed to by BENCH_OCR_FAMILY.
+QStringList installedFamilies(const QStringList& families)
+{
+  const QString only = qEnvironmentVariable("BENCH_OCR_FAMILY");
+  QStringList out;
+  for (const QString& family : families) {
+    if (!only.isEmpty() && !family.startsWith(only)) continue;
+    if (QFontDatabase::hasFamily(family))
+      out << family;
+    else
+      std::printf("  %s is not installed (scripts/setup.sh installs it): left out\n",
+                  qPrintable(family));
+  }
+  return out;
+}
+
+// What the seeds are: the counted set and the seeds kept back are only ever counted.
+QString seedsNote(qint64 from, qint64 to, bool list)
+{
+  namespace t = dravik::ocrtest;
+  if (list) return QStringLiteral(" (tunable: misreads listed)");
+  if (from >= t::firstTunableSeed()) return QStringLiteral(" (tunable)");
+  if (to < t::countedSeedEnd()) return QStringLiteral(" (the counted set: no line is shown)");
+  return QStringLiteral(" (counted and kept-back seeds: no line is shown)");
+}
+
+QString cellKey(const QString& family, int px, bool dark)
+{
+  return QStringLiteral("%1|%2|%3").arg(family).arg(px).arg(dark ? 1 : 0);
+}
+
+// With BENCH_OCR_SAVE_DIR set, a misread line's picture is kept there for a look.
+void saveMisread(qint64 seed, const dravik::ocrtest::SweepLine& line)
+{
+  std::fflush(stdout);
+  const QString dir = qEnvironmentVariable("BENCH_OCR_SAVE_DIR");
+  if (dir.isEmpty()) return;
+  const QString name = QStringLiteral("%1/%2-%3-%4px-%5.png")
+                           .arg(dir)
+                           .arg(seed)
+                           .arg(QString(line.family).remove(QLatin1Char(' ')))
+                           .arg(line.pixelSize)
+                           .arg(line.dark ? QStringLiteral("dark") : QStringLiteral("light"));
+  if (!dravik::ocrtest::renderSweepLine(line).save(name))
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+}
+
+void printProgress(QElapsedTimer& clock, qint64 seed, qint64 from, qint64 to, const Count& all)
+{
+  if (clock.elapsed() < 30000 && seed != to) return;
+  clock.restart();
+  std::fprintf(stderr, "  ... seeds %lld-%lld of %lld-%lld: %d/%d exact\n", from, seed, from, to,
+               all.exact, all.total);
+}
+
+}  // namespace
+
+void printGeneratedCode(dravik::ocr::OcrEngine& engine, qint64 from, qint64 to, bool list)
+{
+  namespace t = dravik::ocrtest;
+  std::printf(
+      "generated code lines, seeds %lld-%lld%s, exactly as written per (font, size, theme) "
+      "(aim >= 97 %% each, >= 98.5 %% overall):\n",
+      from, to, qPrintable(seedsNote(from, to, list)));
+  const QStringList families = installedFamilies(t::sweepFamilies());
+  const int onlySize = qEnvironmentVariableIntValue("BENCH_OCR_SIZE");
+  QList<int> sizes;
+  for (const int px : t::sweepSizes())
+    if (onlySize <= 0 || px == onlySize) sizes << px;
+  QMap<QString, Count> cells;
+  QMap<QString, Count> byFamily;
+  QMap<int, Count> bySize;
+  Count byTheme[2];
+  QMap<int, Count> byKind;
+  Count all;
+  QElapsedTimer clock;
+  clock.start();
+  for (qint64 seed = from; seed <= to; ++seed) {
+    const t::GeneratedCode code = t::generatedCode(seed);
+    for (const QString& family : families) {
+      for (const int px : sizes) {
+        for (const bool dark : {false, true}) {
+          const t::SweepLine line{code.runs, family, px, dark, false};
+          QStringList wrong;
+          const Count c = readAll(engine, {line}, list ? &wrong : nullptr);
+          cells[cellKey(family, px, dark)].add(c);
+          byFamily[family].add(c);
+          bySize[px].add(c);
+          byTheme[dark ? 1 : 0].add(c);
+          byKind[int(code.kind)].add(c);
+          all.add(c);
+          for (const QString& w : std::as_const(wrong)) {
+            std::printf("  seed %lld (%s)%s\n", seed, qPrintable(t::kindName(code.kind)),
+                        qPrintable(w.mid(1)));
+            saveMisread(seed, line);
+          }
+        }
+      }
+    }
+    printProgress(clock, seed, from, to, all);
+  }
+  int below = 0;
+  for (const QString& family : families) {
+    for (const int px : sizes) {
+      for (const bool dark : {false, true}) {
+        const Count c = cells.value(cellKey(family, px, dark));
+        const bool under = c.exact < 0.97 * c.total;
+        below += under ? 1 : 0;
+        std::printf("  %-22s %2d px %-5s %s%s\n", qPrintable(family), px, dark ? "dark" : "light",
+                    qPrintable(figure(c)), under ? "  below" : "");
+      }
+    }
+  }
+  for (const QString& family : families)
+    std::printf("  font %-22s %s\n", qPrintable(family), qPrintable(figure(byFamily[family])));
+  for (const int px : sizes) std::printf("  size %2d px %s\n", px, qPrintable(figure(bySize[px])));
+  std::printf("  light %s | dark %s\n", qPrintable(figure(byTheme[0])),
+              qPrintable(figure(byTheme[1])));
+  for (const t::GeneratedKind kind : t::generatedKinds())
+    if (byKind.contains(int(kind)))
+      std::printf("  kind %-17s %s\n", qPrintable(t::kindName(kind)),
+                  qPrintable(figure(byKind[int(kind)])));
+  std::printf("  overall %s, spaces right %d/%d; %d of %d cells below 97 %%\n",
+              qPrintable(figure(all)), all.spacesRight, all.total, below, int(cells.size()));
+}
+
+void printGeneratedProse(dravik::ocr::OcrEngine& engine, qint64 from, qint64 to, bool list)
+{
+  namespace t = dravik::ocrtest;
+  std::printf(
+      "generated one-piece English UI and prose lines, seeds %lld-%lld%s, exactly as written "
+      "(aim >= 95 %%):\n",
+      from, to, qPrintable(seedsNote(from, to, list)));
+  const QStringList families = installedFamilies(t::generatedProseFamilies());
+  QMap<QString, Count> byFamilyTheme;
+  QMap<int, Count> bySize;
+  Count all;
+  QElapsedTimer clock;
+  clock.start();
+  for (qint64 seed = from; seed <= to; ++seed) {
+    for (const t::SweepLine& line : t::generatedProseLines(seed)) {
+      if (!families.contains(line.family)) continue;
+      QStringList wrong;
+      const Count c = readAll(engine, {line}, list ? &wrong : nullptr);
+      byFamilyTheme[line.family + (line.dark ? QStringLiteral("|dark") : QStringLiteral("|light"))]
+          .add(c);
+      bySize[line.pixelSize].add(c);
+      all.add(c);
+      for (const QString& w : std::as_const(wrong)) {
+        std::printf("  seed %lld%s\n", seed, qPrintable(w.mid(1)));
+        saveMisread(seed, line);
+      }
+    }
+    printProgress(clock, seed, from, to, all);
+  }
+  for (const QString& family : families)
+    std::printf("  %-18s light %s | dark %s\n", qPrintable(family),
+                qPrintable(figure(byFamilyTheme[family + QStringLiteral("|light")])),
+                qPrintable(figure(byFamilyTheme[family + QStringLiteral("|dark")])));
+  for (auto it = bySize.cbegin(); it != bySize.cend(); ++it)
+    std::printf("  size %2d px %s\n", it.key(), qPrintable(figure(it.value())));
+  std::printf("  overall %s, spaces right %d/%d\n", qPrintable(figure(all)), all.spacesRight,
+              all.total);
 }

@@ -27,3 +27,14 @@ void printProseLines(dravik::ocr::OcrEngine& engine, QStringList* wrong);
 // lines of one's own, for finding what a font misreads without looking into the counted ones.
 // A line "user@host:path$ command" is drawn as a terminal's coloured prompt.
 void printLinesOfFile(dravik::ocr::OcrEngine& engine, const QString& path);
+
+// Reads the generated code lines of seeds `from` to `to` (both included) in every cell of the
+// sweep (BENCH_OCR_FAMILY and BENCH_OCR_SIZE narrow them) and prints how many came back exactly
+// per (font, size, theme) cell, per font, size, theme and kind of line, and overall. With `list`
+// it also lists the misread lines (and keeps their pictures in BENCH_OCR_SAVE_DIR when set),
+// which only tunable seeds may do: the caller refuses counted ones.
+void printGeneratedCode(dravik::ocr::OcrEngine& engine, qint64 from, qint64 to, bool list);
+
+// The same for the generated single lines of UI text and prose, per (font, theme), per size and
+// overall.
+void printGeneratedProse(dravik::ocr::OcrEngine& engine, qint64 from, qint64 to, bool list);

@@ -38,8 +38,9 @@ const QStringList& sweepFamilies();
 // The whole pixel sizes of the sweep.
 const QList<int>& sweepSizes();
 
-// The lines tuned on, and the lines written once and only counted, which no change looks into;
-// as (font, size, theme) cells of every line.
+// The lines tuned on, and the lines written once and only counted; as (font, size, theme) cells
+// of every line. The counted lines were written by hand and have been seen since: the lines drawn
+// from seeds (generatedsamples.h) are the set nobody looks into.
 enum class SweepSet { Tuned, Counted };
 QList<SweepLine> sweepLines(SweepSet set, const QString& family, int pixelSize, bool dark);
 

@@ -1,0 +1,217 @@
+#include <QtTest>
+
+#include <QFontDatabase>
+
+#include "generatedsamples.h"
+#include "ocr/ocrengine.h"
+#include "testkit/testkit.h"
+
+#include <algorithm>
+
+using namespace dravik::ocr;
+namespace t = dravik::ocrtest;
+using t::SweepLine;
+
+Q_DECLARE_METATYPE(dravik::ocrtest::SweepLine)
+
+// Lines nobody wrote by hand, drawn from seeds: code, prompts and logs in every monospaced font,
+// single UI and prose lines in proportional ones. The seeds below firstTunableSeed() are counted
+// only; this test, like the bench, reports how many of them come back exactly and never shows one.
+// (The whole counted range is bench_ocr's --generated and --generated-prose.)
+class TstOcrGeneratedLines : public QObject {
+  Q_OBJECT
+
+  QString m_models;
+  OcrEngine m_engine;
+
+  // Every monospaced family with one size per seed, the sizes turning with the seed, the family
+  // and the theme, so that six consecutive seeds draw every (font, size, theme) cell once.
+  static QList<SweepLine> codeLinesOf(qint64 seed)
+  {
+    const QStringList& families = t::sweepFamilies();
+    const QList<int>& sizes = t::sweepSizes();
+    QList<SweepLine> lines;
+    for (qsizetype f = 0; f < families.size(); ++f) {
+      for (const bool dark : {false, true}) {
+        const qint64 turn = seed + f + (dark ? 3 : 0);
+        lines << t::generatedCodeLine(seed, families.at(f), sizes.at(int(turn % sizes.size())),
+                                      dark);
+      }
+    }
+    return lines;
+  }
+
+  static bool fontsInstalled(const QStringList& families)
+  {
+    return std::all_of(families.cbegin(), families.cend(),
+                       [](const QString& f) { return QFontDatabase::hasFamily(f); });
+  }
+
+  QString read(const SweepLine& line, QString* error)
+  {
+    const OcrResult r = m_engine.recognize(t::renderSweepLine(line));
+    if (!r.ok) *error = r.error;
+    QString text = r.fullText();
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+  }
+
+ private Q_SLOTS:
+  void initTestCase()
+  {
+    dravik::testkit::isolateUserFolders();
+    m_models = OcrEngine::findModelDir();
+    if (!m_models.isEmpty()) {
+      QString error;
+      QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    }
+  }
+
+  // A seed names one line for good, on every machine and compiler: the figures of two runs, or
+  // of two trees, are of the same lines. The draws are rich in the look-alikes and cover every
+  // kind of line; each fits a pane and has no run of spaces.
+  void eachSeedDrawsOneLineForGood()
+  {
+    const t::GeneratedCode prompt = t::generatedCode(1000023);
+    QCOMPARE(prompt.kind, t::GeneratedKind::Prompt);
+    QCOMPARE(prompt.runs.size(), 4);
+    QCOMPARE(prompt.runs.at(0).text, QStringLiteral("lili@lon11"));
+    QCOMPARE(prompt.runs.at(0).role, t::SweepRun::User);
+    QCOMPARE(prompt.runs.at(2).text, QStringLiteral("~/old/logs/IO"));
+    QCOMPARE(prompt.runs.at(2).role, t::SweepRun::Path);
+    QCOMPARE(prompt.text(),
+             QStringLiteral("lili@lon11:~/old/logs/IO$ grep -rn \"tollMobileIdle\" build/"));
+    QCOMPARE(t::generatedCode(1000003).text(),
+             QStringLiteral("double libIdleClient = fillOK.length - 1;"));
+    QCOMPARE(t::generatedProseText(1000000),
+             QStringLiteral("Meeting moved to Saturday at 7:40 AM"));
+
+    QSet<int> kinds;
+    QMap<QChar, int> linesWith;
+    const QString lookAlikes = QStringLiteral("l1I|0OL");
+    const int n = 600;
+    for (qint64 seed = t::firstTunableSeed(); seed < t::firstTunableSeed() + n; ++seed) {
+      const t::GeneratedCode code = t::generatedCode(seed);
+      QCOMPARE(code.text(), t::generatedCode(seed).text());
+      kinds.insert(int(code.kind));
+      const QString text = code.text();
+      QVERIFY2(text.size() <= 72 && !text.contains(QStringLiteral("  ")) && text == text.trimmed(),
+               qPrintable(text));
+      for (const QChar c : lookAlikes)
+        if (text.contains(c)) ++linesWith[c];
+      const QString prose = t::generatedProseText(seed);
+      QVERIFY2(prose.size() <= 60 && !prose.at(0).isLower(), qPrintable(prose));
+    }
+    QCOMPARE(kinds.size(), int(t::generatedKinds().size()));
+    // Every look-alike stands in a good share of the lines: "l" and "0" in most, the rarer
+    // capitals and the bar in a tenth or more.
+    for (const QChar c : lookAlikes)
+      QVERIFY2(linesWith.value(c) >= n / 10,
+               qPrintable(QStringLiteral("%1 in %2 lines").arg(c).arg(linesWith.value(c))));
+    QVERIFY(linesWith.value(QLatin1Char('l')) > n / 2);
+  }
+
+  // Tunable lines, checked one by one, every cell once over the range: each comes back exactly
+  // as written. The ones the tree misread when the range was checked are expected to fail; one
+  // that passes has been mended and leaves the list.
+  void tunableLinesComeBackAsWritten_data()
+  {
+    QTest::addColumn<SweepLine>("line");
+    QTest::addColumn<QString>("misread");
+    struct Misread {
+      qint64 seed;
+      const char* family;
+      int px;
+      bool dark;
+      const char* read;
+    };
+    const Misread misreads[] = {
+        // A closing bracket before a bar read as a bar.
+        {1000004, "Liberation Mono", 11, true,
+         "Step 8/15 : RUN [ -f ~/blob/lolly.java | || exit 1"},
+    };
+    for (qint64 seed = t::firstTunableSeed(); seed < t::firstTunableSeed() + 6; ++seed) {
+      for (const SweepLine& line : codeLinesOf(seed)) {
+        QString misread;
+        for (const Misread& m : misreads)
+          if (m.seed == seed && line.family == QLatin1String(m.family) && line.pixelSize == m.px &&
+              line.dark == m.dark)
+            misread = QString::fromUtf8(m.read);
+        QTest::addRow("%lld %s", seed, qPrintable(line.describe())) << line << misread;
+      }
+    }
+  }
+
+  void tunableLinesComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(SweepLine, line);
+    QFETCH(QString, misread);
+    if (!QFontDatabase::hasFamily(line.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    const QString text = read(line, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (!misread.isEmpty())
+      QEXPECT_FAIL("", qPrintable(QStringLiteral("misread as \"%1\"").arg(misread)), Continue);
+    QCOMPARE(text, line.text());
+  }
+
+  // Counted lines: how many come back exactly, per cell and overall, and nothing else; a
+  // reading's failure fails the test, a line's text is never shown. The prose lines meet their
+  // aim of 95 % exact. The code lines are held to theirs, every cell at least 97 % (here: each of
+  // its lines) and 98.5 % overall, which the tree does not meet yet: expected to fail until it
+  // does, and then asserted.
+  void countedLinesAreOnlyCounted()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    if (!fontsInstalled(t::sweepFamilies()) || !fontsInstalled(t::generatedProseFamilies()))
+      QSKIP("A font is not installed (scripts/setup.sh installs it)");
+    struct Tally {
+      int exact = 0;
+      int total = 0;
+    };
+    QMap<QString, Tally> cells;  // of the code lines
+    Tally code;
+    Tally prose;
+    int failures = 0;
+    auto count = [&](const SweepLine& line, Tally& all, Tally* cell) {
+      QString error;
+      const bool exact = read(line, &error) == line.text();
+      failures += error.isEmpty() ? 0 : 1;
+      for (Tally* tally : {&all, cell}) {
+        if (!tally) continue;
+        tally->exact += exact ? 1 : 0;
+        ++tally->total;
+      }
+    };
+    for (qint64 seed = 0; seed < 6; ++seed) {
+      for (const SweepLine& line : codeLinesOf(seed)) {
+        const QString cell =
+            QStringLiteral("%1 %2px %3")
+                .arg(line.family)
+                .arg(line.pixelSize)
+                .arg(line.dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        count(line, code, &cells[cell]);
+      }
+    }
+    for (qint64 seed = 0; seed < 4; ++seed)
+      for (const SweepLine& line : t::generatedProseLines(seed)) count(line, prose, nullptr);
+    QStringList below;
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+      if (it->exact < 0.97 * it->total)
+        below << QStringLiteral("%1 %2/%3").arg(it.key()).arg(it->exact).arg(it->total);
+    qInfo("counted code lines %d/%d exact in %d cells, below 97 %%: %s; prose lines %d/%d",
+          code.exact, code.total, int(cells.size()),
+          below.isEmpty() ? "none" : qPrintable(below.join(QStringLiteral(", "))), prose.exact,
+          prose.total);
+    QCOMPARE(failures, 0);
+    QVERIFY2(prose.exact >= 0.95 * prose.total,
+             qPrintable(QStringLiteral("%1/%2").arg(prose.exact).arg(prose.total)));
+    QEXPECT_FAIL("", "Misread counted code lines remain", Continue);
+    QVERIFY(below.isEmpty() && code.exact >= 0.985 * code.total);
+  }
+};
+
+QTEST_MAIN(TstOcrGeneratedLines)
+#include "tst_ocrgeneratedlines.moc"
