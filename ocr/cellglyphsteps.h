@@ -1,7 +1,8 @@
 #pragma once
 
 // What the files that read the glyphs of a monospaced line's cells share, each part under the
-// step that owns it. Not for use outside them.
+// step that owns it; the look-alikes told by their fonts (lookalikeglyph.cpp) measure the
+// fonts' drawings with the same measures. Not for use outside them.
 
 #include "ocr/linetext.h"
 

@@ -1,5 +1,7 @@
 #include "ocr/lookalikeglyph.h"
 
+#include "ocr/cellglyphsteps.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -23,14 +25,16 @@ namespace dravik::ocr {
 
 namespace fontmatch {
 
-// The look-alikes, in groups whose members one reads for another: stems, rounds, the s's kin
+// The look-alikes, in groups whose members one reads for another: stems (a small l read as a
+// backslash at 11 px among them, "/usr/local/\ib64"), rounds, the s's kin
 // (an s with a dollar sign's stroke or a five's flat top), the dots on the baseline, the marks
 // that hang from the top (a quote, a backtick, a caret, typographic quotes, a prime) and the
-// tilde a small one is read as ("`/src" for "~/src"), brackets, which a small l or a bar is read
+// tilde a small one is read as ("`/src" for "~/src") and a dash, small at 11 px, that one is
+// read as ("libLLVM'15"), brackets, which a small l or a bar is read
 // as beside one ("QUr(>" for "QUrl>"), and a colon and a semicolon. A glyph is of the first group
 // that holds it.
-const char16_t* const kGroups[] = {u"lL1I|i!t", u"0Ooe", u"sS5$", u".,", u"'`^\u2018\u2019\u2032~",
-                                   u"()[]{}l|", u":;"};
+const char16_t* const kGroups[] = {
+    u"lL1I|i!t\\", u"0Ooe", u"sS5$", u".,", u"'`^\u2018\u2019\u2032~-", u"()[]{}l|", u":;"};
 // Letters whose capital is the small one drawn taller, by a row or less at 11-12 px where the
 // ink's fringes decide which row a top falls in: which of the two a cell holds is read off the
 // font's drawings. They still tell the font, their shapes being sure.
@@ -294,6 +298,7 @@ struct Match {
   const Drawing* drawing = nullptr;
   int origin = 0;
   int down = 0;
+  bool bold = false;
 };
 
 // Where two glyphs' drawings, each at its closest lie, differ, how far the cell's ink goes the
@@ -335,13 +340,170 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
           // A font without the glyph draws nothing; that drawing still tells how far the
           // cell is from it.
           if (u < best.unlikeness || !best.drawing)
-            best = {u, b, &d, int(std::floor(c.left)) - int(std::floor(d.left)) + shift + wrap,
-                    b - d.baseline};
+            best = {u,
+                    b,
+                    &d,
+                    int(std::floor(c.left)) - int(std::floor(d.left)) + shift + wrap,
+                    b - d.baseline,
+                    bold};
         }
       }
     }
   }
   return best;
+}
+
+// How far apart the two sides of a round glyph stand, in pixels, as `value(x, y)` (a share of
+// the glyph's strongest pixel) draws it over the columns [x0, x1) and rows [0, height): the
+// distance between the centres of its left and right strokes, each weighed by its pixels, over
+// the rows of its middle half, where the sides run straight up. Ink is what reaches half the
+// strongest pixel; the faint edge beside it counts. NAN where no two sides show.
+template <typename Value>
+double sidesApart(const Value& value, int x0, int x1, int height)
+{
+  auto inked = [&](int x, int y) { return value(x, y) >= 0.5f; };
+  int top = -1;
+  int bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (!inked(x, y)) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      break;
+    }
+  }
+  if (top < 0 || bottom - top < 5) return NAN;
+  const int quarter = (bottom - top + 1) / 4;
+  double sum = 0.0;
+  int rows = 0;
+  for (int y = top + quarter; y <= bottom - quarter; ++y) {
+    int first = -1;
+    int last = -1;
+    for (int x = x0; x < x1; ++x) {
+      if (!inked(x, y)) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (last < 0 || last - first < 2) continue;
+    const double middle = (first + last) / 2.0;
+    double weightLeft = 0.0, left = 0.0, weightRight = 0.0, right = 0.0;
+    for (int x = std::max(x0, first - 1); x <= std::min(x1 - 1, last + 1); ++x) {
+      const double v = value(x, y);
+      if (x < middle) {
+        weightLeft += v;
+        left += v * x;
+      } else if (x > middle) {
+        weightRight += v;
+        right += v * x;
+      }
+    }
+    if (weightLeft <= 0.0 || weightRight <= 0.0) continue;
+    sum += right / weightRight - left / weightLeft;
+    ++rows;
+  }
+  return rows > 0 ? sum / rows : NAN;
+}
+
+// How far apart the sides of a glyph's drawing stand where it lies as `m` over the cell, seen
+// through the cell's columns alone as the cell's own ink is.
+double sidesApart(const Cell& c, const Match& m)
+{
+  if (!m.drawing) return NAN;
+  return sidesApart([&](int x, int y) { return m.drawing->at(x - m.origin, y - m.down); }, c.x0,
+                    c.x1, c.height);
+}
+
+double sidesApart(const Cell& c)
+{
+  const int cw = c.x1 - c.x0;
+  return sidesApart(
+      [&](int x, int y) { return c.value[size_t(y) * size_t(cw) + size_t(x - c.x0)]; }, c.x0, c.x1,
+      c.height);
+}
+
+// The least and most a glyph's sides measure apart over its drawings' phases, each at its
+// closest lie over the cell in the weight `bold` and on the baseline `baseline`: how far the
+// measure moves with where the glyph falls in a pixel.
+struct Span {
+  double least = NAN;
+  double most = NAN;
+  // How far `width` lies outside the span; 0 inside it.
+  double off(double width) const
+  {
+    return width < least ? least - width : width > most ? width - most : 0.0;
+  }
+};
+
+Span sidesSpan(const Cell& c, const Face& face, QChar glyph, bool bold, bool lightOnDark,
+               int baseline)
+{
+  Span span;
+  const int own = phaseOf(c);
+  for (int phase = 0; phase < kPhases; ++phase) {
+    const Drawing& d = drawings().of(face, bold, glyph, phase, lightOnDark);
+    Match best;
+    for (int shift = -1; shift <= 1; ++shift) {
+      const int wrap = phase > own + kPhases / 2 ? -1 : phase < own - kPhases / 2 ? 1 : 0;
+      const double u = unlike(c, d, baseline, shift + wrap);
+      if (u < best.unlikeness || !best.drawing)
+        best = {u, baseline, &d, int(std::floor(c.left)) - int(std::floor(d.left)) + shift + wrap,
+                baseline - d.baseline};
+    }
+    const double width = sidesApart(c, best);
+    if (std::isnan(width)) return {};
+    span.least = std::isnan(span.least) ? width : std::min(span.least, width);
+    span.most = std::isnan(span.most) ? width : std::max(span.most, width);
+  }
+  return span;
+}
+
+// A glyph's ink as the cell steps measure it, from `value(x, y)` (a share of the glyph's
+// strongest pixel) over the columns [x0, x1) and rows [0, height): ink is what reaches half the
+// strongest pixel, as for the line's own cells and the font's drawings alike.
+template <typename Value>
+cellsteps::CellInk inkOf(const Value& value, int x0, int x1, int height)
+{
+  cellsteps::CellInk c;
+  c.width = std::max(1, x1 - x0);
+  c.pixels.assign(size_t(c.width) * size_t(std::max(0, height)), 0);
+  c.contrast.assign(c.pixels.size(), 0);
+  c.threshold = 127;
+  for (int y = 0; y < height; ++y) {
+    int count = 0;
+    for (int x = x0; x < x1; ++x) {
+      const float v = std::clamp(value(x, y), 0.0f, 1.0f);
+      const size_t at = size_t(y) * size_t(c.width) + size_t(x - x0);
+      c.contrast[at] = uint8_t(std::lround(v * 255.0f));
+      if (c.contrast[at] <= c.threshold) continue;
+      c.pixels[at] = 1;
+      ++count;
+    }
+    if (count == 0) continue;
+    c.widest = std::max(c.widest, count);
+    if (c.bottom >= 0 && c.bottom < y - 1) c.lastEmptyRow = y - 1;
+    if (c.top < 0) {
+      c.top = y;
+      c.topWidth = count;
+    }
+    c.bottom = y;
+    c.bottomWidth = count;
+  }
+  return c;
+}
+
+cellsteps::CellInk inkOf(const Cell& c)
+{
+  const int cw = c.x1 - c.x0;
+  return inkOf([&](int x, int y) { return c.value[size_t(y) * size_t(cw) + size_t(x - c.x0)]; },
+               c.x0, c.x1, c.height);
+}
+
+// A drawing's ink where it lies as `m` over the cell, seen through the cell's columns alone.
+cellsteps::CellInk inkOf(const Cell& c, const Match& m)
+{
+  if (!m.drawing) return {};
+  return inkOf([&](int x, int y) { return m.drawing->at(x - m.origin, y - m.down); }, c.x0, c.x1,
+               c.height);
 }
 
 // Where most of the line's inked columns end: a row on the baseline's line, under which the
@@ -395,6 +557,9 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
   const int bottom = commonBottomRow(ink);
   // The font that draws the telling letters closest, and its baseline: the middle of theirs.
   double bestFont = 1.0;
+  // The most unlike its drawing any of the line's telling letters lies in that font: how
+  // closely the line's own glyphs lie over the font's drawings where nothing is in doubt.
+  double leastLike = 1.0;
   Face face;
   int baseline = 0;
   for (const Face& f : faces) {
@@ -422,6 +587,7 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     const double middle = unlikeness.at(unlikeness.size() / 2);
     if (middle < bestFont) {
       bestFont = middle;
+      leastLike = unlikeness.back();
       face = f;
       baseline = baselines.at(baselines.size() / 2);
     }
@@ -459,8 +625,40 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     const bool clearly = second - best >= std::max(kClearlyCloser, kCloserShare * best) ||
                          towardFirst(c, chosenMatch, secondMatch) >= kWhereTheyDiffer;
     if (best <= kSameGlyph && clearly &&
-        towardFirst(c, chosenMatch, readMatch) >= kWhereTheyDiffer)
+        towardFirst(c, chosenMatch, readMatch) >= kWhereTheyDiffer) {
       (*text)[i] = chosen;
+      continue;
+    }
+    // A one and a small l differ, in a font whose l ends in a tail to the right, in the foot
+    // the one stands on to the left of its stem, and the stems they share, a column apart where
+    // each lies closest, weigh as much as their ends: where the font's drawings of the two
+    // differ in that foot, the cell's foot tells which it is. Where they do not, the ink
+    // cannot tell and the reading stands.
+    auto stem = [](QChar g) { return g == QLatin1Char('1') || g == QLatin1Char('l'); };
+    if (best <= kSameGlyph && clearly && stem(chosen) && stem(text->at(i))) {
+      const bool found = cellsteps::footToTheLeft(inkOf(c, chosenMatch));
+      if (found != cellsteps::footToTheLeft(inkOf(c, readMatch)) &&
+          cellsteps::footToTheLeft(inkOf(c)) == found)
+        (*text)[i] = chosen;
+      continue;
+    }
+    // A zero drawn without a mark differs from an O in its width alone, a pixel or less at
+    // these sizes, which the whole cell's likeness weighs no more than where the glyph falls in
+    // a pixel. How far apart the ring's sides stand tells them: where the cell's lie outside the
+    // span the one read takes over its drawings' phases, and nearer the one found's, it is the
+    // one found.
+    // The width holds only for a cell whose glyph lies over the font's drawing as closely as
+    // the line's sure letters lie over theirs: the grid may put a glyph partly out of its cell
+    // (the line's first, at times), and the cell shows a part of its ring.
+    auto ring = [](QChar g) { return g == QLatin1Char('0') || g == QLatin1Char('O'); };
+    if (best <= leastLike && ring(chosen) && ring(text->at(i))) {
+      const double width = sidesApart(c);
+      const Span found = sidesSpan(c, face, chosen, chosenMatch.bold, ink.lightOnDark, baseline);
+      const Span read = sidesSpan(c, face, text->at(i), readMatch.bold, ink.lightOnDark, baseline);
+      if (!std::isnan(width) && !std::isnan(found.least) && !std::isnan(read.least) &&
+          read.off(width) > found.off(width))
+        (*text)[i] = chosen;
+    }
   }
 }
 

@@ -14,8 +14,12 @@
 // width is the font's advance) and where its baseline stands; each look-alike's cell is then laid
 // over that font's drawings, regular and bold, of each of its look-alikes, and the one it matches
 // best, clearly better than the others and in the pixels where it differs from the one read, is
-// what is written. Where no installed font draws the line's letters
-// as they stand, or the cell matches two look-alikes alike, the reading stands.
+// what is written. Where the two differ in a few pixels that the glyph's place in a pixel moves
+// as much, the glyph's own measure decides: a one's foot to the left of its stem, where the
+// font's small l ends without one, and a ring's width, where the font draws its zero without a
+// mark, each measured alike on the cell and on the font's drawings. Where no installed font
+// draws the line's letters as they stand, or the cell matches two look-alikes alike, the
+// reading stands.
 namespace dravik::ocr {
 
 // `text` is a monospaced line's written text, standing on the cells `cells` gives (from

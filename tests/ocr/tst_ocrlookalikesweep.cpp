@@ -121,8 +121,15 @@ class TstOcrLookAlikeSweep : public QObject {
     // a semicolon whose tail ends a row under the baseline read as a colon ("push(j):"); capitals
     // a row taller than the small letters read as them and the other way round ("onclick(view",
     // "leVel"); glyphs whose fringes run into their neighbours' cells on a dark page, which hid
-    // the grid ("labell", "i lya@vmll"); a caret read as a capital A ("acc A= buf[k]").
+    // the grid ("labell", "i lya@vmll"); a caret read as a capital A ("acc A= buf[k]"); a zero
+    // drawn without a mark and an O, a pixel apart in width alone, read as each other
+    // ("0OB_LIMIT"); a small l read as a backslash and a dash as a quote ("/usr/local/\ib64",
+    // "libLLVM'15").
     const LineCase others[] = {
+        {"Noto Sans Mono CJK SC", 11, false, "LIBDIR = /usr/local/lib64"},
+        {"Noto Sans Mono CJK SC", 11, false, "/lib/x86_64-linux-gnu/libLLVM-15.so.1"},
+        {"Noto Sans Mono CJK SC", 11, false, "ILLEGAL_OP = 0x10; OOB_LIMIT = 0x1F"},
+        {"Noto Sans Mono CJK SC", 11, true, "ILLEGAL_OP = 0x10; OOB_LIMIT = 0x1F"},
         {"Noto Sans Mono CJK SC", 11, true, "LOG_LEVEL = \"INFO\"; MAX_LOGS = 1001"},
         {"Noto Sans Mono CJK SC", 11, true, "lily@build01:~/pool/l10n$ ls -la"},
         {"Noto Mono", 11, true, "for (let j = 0; j < rows - 1; j++) out.push(j);"},
@@ -136,16 +143,29 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Noto Sans Mono CJK SC", 12, true, "for (int k = 1; k < len - 1; k++) acc ^= buf[k];"},
     };
     addPlainRows(others, false);
-    // A coloured prompt whose home's tilde, small at 11 px, was read as a backtick ("`/logs").
-    {
+    // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs"); a one on
+    // its foot at a host's end read as a small l, whose tail in this font runs out to the right
+    // ("db01l").
+    struct PromptCase {
+      int px;
+      bool dark;
+      const char* user;
+      const char* path;
+      const char* command;
+    };
+    const PromptCase prompts[] = {
+        {11, false, "mina@srv01", "~/logs", "$ tail -f app.log | grep -i fail"},
+        {11, false, "ilia@db011", "/var/lib/pgsql", "$ psql -l"},
+    };
+    for (const PromptCase& c : prompts) {
       using Run = dravik::ocrtest::SweepRun;
-      const SweepLine prompt{{{QStringLiteral("mina@srv01"), Run::User},
+      const SweepLine prompt{{{QString::fromUtf8(c.user), Run::User},
                               {QStringLiteral(":"), Run::Plain},
-                              {QStringLiteral("~/logs"), Run::Path},
-                              {QStringLiteral("$ tail -f app.log | grep -i fail"), Run::Plain}},
+                              {QString::fromUtf8(c.path), Run::Path},
+                              {QString::fromUtf8(c.command), Run::Plain}},
                              QStringLiteral("Noto Sans Mono CJK SC"),
-                             11,
-                             false,
+                             c.px,
+                             c.dark,
                              false};
       QTest::addRow("%s", qPrintable(prompt.describe())) << prompt;
     }
