@@ -71,7 +71,8 @@ void LongCaptureStitcher::noteSameView(const WheelSince& wheel)
     return;
   l.lastAtRest = true;
   const double place = s.placements.lastPlace;
-  if (l.restKnown && !l.unmeasuredSinceRest && l.notches != l.restNotches) {
+  if (l.restKnown && !l.unmeasuredSinceRest && !l.notchesLostSinceRest &&
+      l.notches != l.restNotches) {
     const double rows = place - l.restPlace;
     const int notches = l.notches - l.restNotches;
     if (rows != 0.0 && (rows > 0.0) == (notches > 0)) {
@@ -80,7 +81,8 @@ void LongCaptureStitcher::noteSameView(const WheelSince& wheel)
     }
   }
   State::OpenStep& o = s.openStep;
-  if (o.open && o.anchorKnown && s.rowsPerNotch > 0.0) {
+  // Notches the view did not show (it stood while they turned) measure nothing.
+  if (o.open && o.anchorKnown && !l.notchesLostSinceRest && s.rowsPerNotch > 0.0) {
     const bool movedOn =
         o.direction > 0 ? o.downAfter > 0 && o.upAfter == 0 : o.upAfter > 0 && o.downAfter == 0;
     const double wheelPlace = o.anchorPlace + (l.notches - o.anchorNotches) * s.rowsPerNotch;
@@ -94,6 +96,7 @@ void LongCaptureStitcher::noteSameView(const WheelSince& wheel)
   l.restPlace = place;
   l.restNotches = l.notches;
   l.unmeasuredSinceRest = false;
+  l.notchesLostSinceRest = false;
 }
 
 void LongCaptureStitcher::noteStepPlaced(int step, bool measured, bool firm, int notches,
@@ -108,6 +111,7 @@ void LongCaptureStitcher::noteStepPlaced(int step, bool measured, bool firm, int
     if (step == 0 && notches == 0) return;
     l.unmeasuredSinceRest = true;
     if (!o.open) {
+      o.before = s.beforeFrame;
       o.anchorKnown = l.restKnown;
       o.anchorPlace = l.restPlace;
       o.anchorNotches = l.restNotches;
@@ -167,13 +171,25 @@ void LongCaptureStitcher::learnNotchOverRun()
   learnNotch({true, std::max(run.notches, 0), std::max(-run.notches, 0)}, run.rows);
 }
 
-int LongCaptureStitcher::notchesLeftAfter(int notches, int step) const
+// A window that glides shows a notch's rows over several frames, each step a part of a notch:
+// the rows shown are summed until they make whole notches, so that notches shown a part at a time
+// are spent, and not carried on as if the view had never shown them.
+int LongCaptureStitcher::notchesLeftAfter(int notches, int step)
 {
-  const State& s = *m_state;
-  if (notches == 0 || s.rowsPerNotch <= 0.0) return 0;
-  const int shown = int(std::lround(step / s.rowsPerNotch));
+  State& s = *m_state;
+  if (notches == 0 || s.rowsPerNotch <= 0.0) {
+    s.notchRowsShown = 0.0;
+    return 0;
+  }
+  const double rows = step + s.notchRowsShown;
+  const int shown = int(std::lround(rows / s.rowsPerNotch));
   const int left = notches - shown;
-  return (left > 0) == (notches > 0) ? left : 0;
+  if (left == 0 || (left > 0) != (notches > 0)) {
+    s.notchRowsShown = 0.0;
+    return 0;
+  }
+  s.notchRowsShown = rows - shown * s.rowsPerNotch;
+  return left;
 }
 
 // Frames that repeat a blank view during a steady scroll leave two readings open: the view

@@ -35,6 +35,15 @@ QImage toPackedRgba(const QImage& image, QImage& scratch, bool* outOfMemory);
 // when it could not be joined.
 FrameMatch matchBelowGap(const LongCaptureStitcher::FrameLogEntry& searched, const RowRun& run);
 
+// The rows of the canvas at one moment, and how often frames had been placed anew by then: a
+// placement measured from those rows measures from the same page only while none was.
+struct StitchedRows {
+  int top = 0;
+  int end = 0;
+  int placedAgain = 0;
+  int gaps = 0;
+};
+
 struct LongCaptureStitcher::State {
   StitchMatcher stitchMatcher;
   std::vector<Strip> collectedStrips;
@@ -161,6 +170,9 @@ struct LongCaptureStitcher::State {
   // Notches turned since the last frame placed: frames refused or held between keep theirs for
   // the next one placed, which shows the view where all of them took it.
   int notchesSincePlaced = 0;
+  // Rows the steps placed since have shown of the next of those notches (a window that glides
+  // shows a notch a part at a time).
+  double notchRowsShown = 0.0;
   // What the wheel measured, kept to weigh the steps no ink measured (see
   // longcapturemotion.cpp).
   struct WheelLedger {
@@ -197,6 +209,8 @@ struct LongCaptureStitcher::State {
     bool anchorKnown = false;
     double anchorPlace = 0.0;
     int anchorNotches = 0;
+    // The rows stitched before it, which a later frame placed on their ink measures from.
+    StitchedRows before;
   } openStep;
   // Counts every time frames already taken were placed anew (a motion chain placed again, or a
   // stretch moved below a gap): places on record before it no longer hold.
@@ -217,6 +231,12 @@ struct LongCaptureStitcher::State {
   bool wheelJumps = false;
   // The last frame was placed where notches heard just before it put it: this one tells.
   bool freshNotchesPlaced = false;
+  // The rows stitched before it.
+  StitchedRows beforeFreshNotches;
+  // The notches it was placed by, in a window that jumps by whole notches (0 otherwise).
+  int freshNotches = 0;
+  // The canvas as it stood before the frame being added.
+  StitchedRows beforeFrame;
   // A frame was placed over blank rows where notches put it, and no notch since has been seen to
   // move the view: at the end of the page the view stops short of where the notches point, and
   // notches turned on there with the view standing still say so.

@@ -96,6 +96,23 @@ bool overlapTellsStep(const StitchMatcher& m, int offset, int end, int top)
 
 }  // namespace
 
+// Frames placed where no ink measured their steps (over rows that carry nothing, or where the
+// notches put them) are borne out by a later frame placed on ink stitched before them: its place
+// is measured from the page as it stood, and where its overlap, every row they brought in among
+// it, fits it exactly, the image holds there what the page shows, whatever their steps were.
+bool LongCaptureStitcher::inkBearsOut(const StitchedRows& before, int offset, int topBefore,
+                                      int endBefore)
+{
+  State& s = *m_state;
+  StitchMatcher& m = s.stitchMatcher;
+  if (before.placedAgain != s.placedAgain || before.gaps != s.gapsMarked) return false;
+  const int rows = m.signature.rows;
+  if (endBefore > before.end && offset + rows < endBefore) return false;
+  if (topBefore < before.top && offset > topBefore) return false;
+  if (!overlapTellsStep(m, offset, before.end, before.top)) return false;
+  return m.search.inkFits(m.signature, m.canvas, offset);
+}
+
 QImage toPackedRgba(const QImage& image, QImage& scratch, bool* outOfMemory)
 {
   const bool shuffle =
@@ -282,14 +299,24 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
         "long capture: a frame was placed where the notches heard with it put it, and the view "
         "had not come to rest there: its rows may be off");
   };
+  // A frame placed on ink stitched before it, over every row it brought in, bears it out too (see
+  // inkBearsOut).
   bool freshAwaitsNext = false;
   if (std::exchange(s.freshNotchesPlaced, false) && !(sameView && wheel.known && notches == 0)) {
-    if (wheel.known && notches != 0)
+    if (!sameView)
       freshAwaitsNext = true;
-    else
+    else if (!wheel.known || notches == 0)
       freshNotchesBelied();
   }
-  if (sameView && wheel.known && notches == 0) learnNotchOverRun();
+  s.beforeFrame = {s.stitchMatcher.canvas.top, s.stitchMatcher.canvas.end(), s.placedAgain,
+                   s.gapsMarked};
+  if (sameView && wheel.known && notches == 0) {
+    learnNotchOverRun();
+    // The view lags the wheel by a repaint, not by a frame with no notch: notches it has not
+    // shown once it rests it never will (the page's end stopped it).
+    if (std::exchange(s.notchesSincePlaced, 0) != 0) s.ledger.notchesLostSinceRest = true;
+    s.notchRowsShown = 0.0;
+  }
   if (sameView && notches != 0 && s.rowsPerNotch > 0.0 && s.lastMatched &&
       !s.stitchMatcher.holding && !viewTellsMotion()) {
     // Notches turned over a blank view: the page moved over blank rows by what they measure,
@@ -369,8 +396,21 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     s.stitchMatcher.matchFrame(match, rgba.constBits());
     s.stitchMatcher.evidence.wheel = WheelHint();
     const int notchesForStep = s.notchesSincePlaced;
-    s.freshNotchesPlaced = match.status >= 0 && !match.held && match.byFreshNotches;
-    if (freshAwaitsNext && !s.freshNotchesPlaced) freshNotchesBelied();
+    const bool placed = match.status >= 0 && !match.held;
+    const bool byFreshNotches = placed && match.byFreshNotches;
+    // One notch in a window that jumps by whole notches is shown whole by a view that moved at
+    // all, unless the page's end stopped it short: a view that went on the same way after it had
+    // not ended there.
+    const bool oneNotchShown = placed && std::abs(s.freshNotches) == 1 &&
+                               (match.offset - offsetBefore) * s.freshNotches > 0;
+    if (freshAwaitsNext && !byFreshNotches && !oneNotchShown &&
+        !(placed && inkBearsOut(s.beforeFreshNotches, match.offset, topBefore, endBefore)))
+      freshNotchesBelied();
+    s.freshNotchesPlaced = byFreshNotches;
+    if (byFreshNotches) {
+      s.beforeFreshNotches = s.beforeFrame;
+      s.freshNotches = s.wheelJumps ? notchesForStep : 0;
+    }
     if (match.status >= 0 && !match.held && match.byNotches) {
       s.notchPlacementOpen = true;
       s.notchesUnshown = 0;
@@ -411,6 +451,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     // no one run's.
     if (s.gapsMarked != gapsBefore) {
       s.notchesSincePlaced = 0;
+      s.notchRowsShown = 0.0;
       s.wheelRun.onContent = false;
     }
     // Learnt only from a step between two frames placed on content, one after the other, that
@@ -439,6 +480,12 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
       learnNotch({wheel.known, std::max(notchesForStep, 0), std::max(-notchesForStep, 0)},
                  match.offset - offsetBefore);
     if (s.gapsMarked != gapsBefore || s.placedAgain != placedAgainBefore) forgetRests();
+    if (placed && s.openStep.open &&
+        inkBearsOut(s.openStep.before, match.offset, topBefore, endBefore)) {
+      qCDebug(lcStitch) << "long capture: a frame placed on ink stitched before the steps over"
+                        << "rows that carry nothing fits every row they brought in";
+      s.openStep = State::OpenStep();
+    }
     if (match.status >= 0 && !match.held)
       noteStepPlaced(match.offset - offsetBefore,
                      overlapTellsStep(s.stitchMatcher, match.offset, endBefore, topBefore),

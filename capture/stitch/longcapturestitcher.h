@@ -15,6 +15,7 @@ namespace dravik {
 
 struct DroppedFrame;
 struct FrameMatch;
+struct StitchedRows;
 struct ThumbPlace;
 
 // Turns the frames of a scrolling capture into one tall image. The matcher decides where each
@@ -227,8 +228,11 @@ class LongCaptureStitcher {
   // At a view at rest: learns a notch's size from the run of motion that led to it, and begins
   // the next run.
   void learnNotchOverRun();
+  // Whether the frame just placed at offset, where the canvas ran from topBefore to endBefore,
+  // lies on ink of the rows stitched before and fits every row brought in since.
+  bool inkBearsOut(const StitchedRows& before, int offset, int topBefore, int endBefore);
   // Of notches turned, those a step placed on them leaves for the frames after it to show.
-  int notchesLeftAfter(int notches, int step) const;
+  int notchesLeftAfter(int notches, int step);
 
   std::unique_ptr<State> m_state;
   qint64 m_memoryLimit = kDefaultMemoryLimit;

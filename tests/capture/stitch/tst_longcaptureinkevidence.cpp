@@ -12,7 +12,9 @@
 // And pages where the view moved over rows that carry nothing, or came to rest, while the wheel
 // turned: at the page's end the notches go on and the page no longer moves; a smooth scroll
 // spreads a notch's rows over several frames. Only over a view without ink is the wheel the
-// witness, and where nothing later fixes the step it measured, the capture says so.
+// witness, and where nothing later fixes the step it measured, the capture says so. Where
+// something does (the view went on by the notch it showed, a frame on ink stitched before lies
+// over every row the steps brought in), the capture is not said to be incomplete for it.
 
 #include "sweepjudge.h"
 
@@ -31,6 +33,8 @@ class TestLongCaptureInkEvidence : public QObject {
   void aFlickTheNotchesMeasureIsNoJump();
   void theWheelWitnessesOnlyOverBlank_data();
   void theWheelWitnessesOnlyOverBlank();
+  void settledStepsAreNotCalledIncomplete_data();
+  void settledStepsAreNotCalledIncomplete();
 
  private:
   void check();
@@ -112,6 +116,9 @@ void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank_data()
       {200000, "tables, smooth steady notches: a notch's rows spread over frames, then blank"},
       {200874, "charts, smooth bursts: notches over a blank view left out, nothing placed"},
       {200934, "prose, smooth back up: notches over a blank view, nothing placed"},
+      {200640,
+       "charts, smooth steady notches: frames over blank rows 6-22 rows off, then the "
+       "page's end where the notches went on"},
   };
   for (const auto& page : pages)
     QTest::addRow("seed %u, %s, wheel known", page.seed, page.what)
@@ -121,6 +128,38 @@ void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank_data()
 void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank()
 {
   check();
+}
+
+void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete_data()
+{
+  QTest::addColumn<quint32>("seed");
+  // Each came out whole and said it may be incomplete, for notches the view had shown (or never
+  // would) carried on as if still to come: "the ink puts the frame a step of 4 rows on, and the
+  // notches measure one of 1632 rows, past the view".
+  QTest::newRow("seed 200078, mixed, smooth back up: a glide shows a notch a part at a time")
+      << quint32(200078);
+  QTest::newRow("seed 200084, cards, pauses: a glide shows a notch a part at a time")
+      << quint32(200084);
+  QTest::newRow("seed 200222, mixed, back up: notches past the page's top, then a rest")
+      << quint32(200222);
+  // Placed by the one notch heard with it, then the view moved on by ink: it showed the notch
+  // whole ("the view had not come to rest there").
+  QTest::newRow("seed 200056, pictures, steady notches: one notch, then the page's end")
+      << quint32(200056);
+  // Placed by notches over blank rows, then a frame placed on ink stitched before it, whose
+  // overlap fits every row the notches' frame brought in.
+  QTest::newRow("seed 200674, code, bursts: a frame on ink over the notches' frame")
+      << quint32(200674);
+}
+
+void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete()
+{
+  QFETCH(quint32, seed);
+  const SweepCase sweepCase = makeSweepCase(m_fonts, seed);
+  const Verdict verdict = runSweepCase(sweepCase, true);
+  QString message = sweepCase.name() + QStringLiteral(": ") + verdict.describe();
+  for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
+  QVERIFY2(verdict.outcome == Outcome::Whole && !verdict.calledIncomplete, qPrintable(message));
 }
 
 void TestLongCaptureInkEvidence::check()
