@@ -480,6 +480,12 @@ bool LongCaptureStitcher::replayMotionChain(int speed)
     if (i + 1 == c.frames.size() && !m.overlapTextured(match.offset, endBefore)) return false;
     previous = match.offset;
   }
+  // The frame after the stretch measured one step: from the frame before it. Only where its ink
+  // reaches back to rows stitched before the stretch does it measure the whole way across; where
+  // it meets only rows the stretch brought in, the speed between is the motion's guess (a hand's
+  // steps vary), and the frames' rows, and every row after them, may be off.
+  const bool measuredAcross =
+      m.overlapTextured(previous, c.base->canvas.end(), c.base->canvas.top);
   // Taken: the stitcher goes back to where it stood before the first of the frames and takes
   // them as placed now.
   qCInfo(lcStitch).noquote()
@@ -505,6 +511,12 @@ bool LongCaptureStitcher::replayMotionChain(int speed)
       return true;
     }
     if (!takeMatch(matches[i], frames[i], rgba, -1)) return true;
+  }
+  if (!measuredAcross && !s.placements.placedByGuess) {
+    s.placements.placedByGuess = true;
+    qCInfo(lcStitch).noquote() << QStringLiteral(
+        "long capture: the frame after the stretch measured its own step only, not the way "
+        "across: the frames placed again over rows that carry nothing may be off");
   }
   return true;
 }
