@@ -31,6 +31,8 @@ class TestLongCaptureInkEvidence : public QObject {
   void aFlickTheNotchesMeasureIsNoJump();
   void theWheelWitnessesOnlyOverBlank_data();
   void theWheelWitnessesOnlyOverBlank();
+  void aStretchPlacedAgainIsMeasuredAcross_data();
+  void aStretchPlacedAgainIsMeasuredAcross();
 
  private:
   void check();
@@ -119,6 +121,38 @@ void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank_data()
 }
 
 void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank()
+{
+  check();
+}
+
+void TestLongCaptureInkEvidence::aStretchPlacedAgainIsMeasuredAcross_data()
+{
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<bool>("withWheel");
+  QTest::addColumn<int>("outcome");
+  // Frames placed over blank rows, then placed again at the one step the frame after them
+  // measured on rows the stretch itself brought in: the hand's steps varied, and the image came
+  // out a notch or more too tall or too short, said complete.
+  const struct {
+    quint32 seed;
+    bool withWheel;
+    const char* what;
+  } pages[] = {
+      {200330, true, "mixed page, bursts: 41 rows twice (2 notches placed again at 3)"},
+      {200269, true, "code, pace changes in blank: 45 rows twice"},
+      {201218, true, "cards, bursts: 40 rows twice"},
+      {200833, true, "banners, slow then a flick: 49 rows twice"},
+      {200269, false, "code, pace changes in blank: 45 rows twice"},
+      {200456, false, "mixed page, steady notches, smooth: 72 rows twice"},
+      {201681, false, "prose, slow then a flick: 45 rows lost"},
+  };
+  for (const auto& page : pages)
+    QTest::addRow("seed %u, %s, wheel %s", page.seed, page.what,
+                  page.withWheel ? "known" : "unknown")
+        << page.seed << page.withWheel << int(Outcome::Told);
+}
+
+void TestLongCaptureInkEvidence::aStretchPlacedAgainIsMeasuredAcross()
 {
   check();
 }
