@@ -182,9 +182,12 @@ int LongCaptureStitcher::notchesLeftAfter(int notches, int step) const
 // (a frame beyond the blank rows the motion would have passed overlaps nothing stitched that
 // carries content). Otherwise it is taken as the motion has it, the repeated frames each one
 // step further on, so that the image is as tall as the scroll went; the two readings agree on
-// every row but the blank ones between, which are all the frames could tell apart.
+// every row but the blank ones between, which are all the frames could tell apart. Those rows
+// are the page's too: unless the wheel's notches witnessed the motion, or the frame's ink shows
+// the view held still, which reading holds is a guess, and the capture says so.
 void LongCaptureStitcher::placeAfterBlankRepeats(const QImage& frame, const QImage& rgba,
-                                                 const QImage& repeated, int repeats)
+                                                 const QImage& repeated, int repeats,
+                                                 bool witnessed)
 {
   State& s = *m_state;
   StitchMatcher moved = s.stitchMatcher;
@@ -208,7 +211,18 @@ void LongCaptureStitcher::placeAfterBlankRepeats(const QImage& frame, const QIma
     setProblem(Problem::OutOfMemory);
     return;
   }
+  const auto guessed = [&](const char* reading) {
+    if (s.placements.placedByGuess) return;
+    s.placements.placedByGuess = true;
+    qCInfo(lcStitch).noquote()
+        << QStringLiteral(
+               "long capture: %1 repeated blank frames, and nothing tells whether the view held "
+               "still or moved on over blank rows: taken as %2, the rows between may be off")
+               .arg(repeats)
+               .arg(QLatin1String(reading));
+  };
   if (!movedOn) {
+    if (!heldStill) guessed("held still");
     takeMatch(still, frame, rgba, -1);
     return;
   }
@@ -229,6 +243,7 @@ void LongCaptureStitcher::placeAfterBlankRepeats(const QImage& frame, const QIma
   qCInfo(lcStitch) << "long capture:" << repeats
                    << "repeated blank frames taken as the scroll going on at" << steadyStep()
                    << "rows a frame";
+  if (!witnessed) guessed("moved on");
   s.stitchMatcher = std::move(moved);
   for (size_t i = 0; i < passed.size(); ++i)
     if (!takeMatch(passed[i], repeated, blank, s.firstRepeatEntry + int(i))) return;
