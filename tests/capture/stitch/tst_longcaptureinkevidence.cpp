@@ -33,6 +33,8 @@ class TestLongCaptureInkEvidence : public QObject {
   void theWheelWitnessesOnlyOverBlank();
   void aStretchPlacedAgainIsMeasuredAcross_data();
   void aStretchPlacedAgainIsMeasuredAcross();
+  void blankViewsAlikeAreRestOrMotion_data();
+  void blankViewsAlikeAreRestOrMotion();
 
  private:
   void check();
@@ -153,6 +155,32 @@ void TestLongCaptureInkEvidence::aStretchPlacedAgainIsMeasuredAcross_data()
 }
 
 void TestLongCaptureInkEvidence::aStretchPlacedAgainIsMeasuredAcross()
+{
+  check();
+}
+
+void TestLongCaptureInkEvidence::blankViewsAlikeAreRestOrMotion_data()
+{
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<bool>("withWheel");
+  QTest::addColumn<int>("outcome");
+  // From the frames alone, blank views alike in a row were taken as the scroll going on over
+  // blank rows, while the view had rested: the image came out taller than the scroll, said
+  // complete. With the wheel watched, no notch between them says rest.
+  const struct {
+    quint32 seed;
+    const char* what;
+  } pages[] = {
+      {200008, "code, steady notches: 294 rows twice"},
+      {200484, "prose, pauses, smooth: 132 rows twice"},
+      {200255, "cards, scroll-bar jump: 900 rows twice"},
+  };
+  for (const auto& page : pages)
+    QTest::addRow("seed %u, %s, wheel unknown", page.seed, page.what)
+        << page.seed << false << int(Outcome::Told);
+}
+
+void TestLongCaptureInkEvidence::blankViewsAlikeAreRestOrMotion()
 {
   check();
 }

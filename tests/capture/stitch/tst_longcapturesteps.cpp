@@ -214,9 +214,28 @@ QImage fineTextStretchesPage(int width, int rows, int lead, QPair<int, int> piec
   return page;
 }
 
+// Two frames in a row that show the same blank view: the view held still or moved on over blank
+// rows, and the frames alone do not tell which.
+bool blankViewRepeats(const QList<QImage>& frames)
+{
+  auto blank = [](const QImage& frame) {
+    const QImage rows = frame.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = rows.pixel(0, 0);
+    for (int y = 0; y < rows.height(); ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
+      for (int x = 0; x < rows.width(); ++x)
+        if (line[x] != first) return false;
+    }
+    return true;
+  };
+  for (int i = 1; i < frames.size(); ++i)
+    if (frames[i] == frames[i - 1] && blank(frames[i])) return true;
+  return false;
+}
+
 // The image of a scroll over the page must be as tall as the view went and show the page's
-// rows throughout.
-void verifyStitchedPage(const QImage& page, const QList<int>& scrolls)
+// rows throughout; told: the capture says it may be incomplete (the evidence left a step open).
+void verifyStitchedPage(const QImage& page, const QList<int>& scrolls, bool told = false)
 {
   QList<QImage> frames;
   for (int s : scrolls) frames << page.copy(0, s, kWidth, kView);
@@ -230,7 +249,7 @@ void verifyStitchedPage(const QImage& page, const QList<int>& scrolls)
   QVERIFY2(check.rowsOff == 0, qPrintable(QStringLiteral("%1 rows off, the first run at row %2")
                                               .arg(check.rowsOff)
                                               .arg(check.runStart)));
-  QVERIFY(!stitcher.incomplete());
+  QCOMPARE(stitcher.incomplete(), told);
 }
 
 }  // namespace
@@ -457,35 +476,56 @@ void TestLongCaptureSteps::repeatedBlankViews_data()
   QTest::addColumn<quint32>("seed");
   QTest::addColumn<QList<int>>("gaps");
   QTest::addColumn<QList<int>>("scrolls");
+  // 0: whole and complete; 1: whole, said incomplete; 2: said incomplete (the guess was wrong).
+  QTest::addColumn<int>("said");
   QList<int> steady = {0, 120, 195, 405, 565, 655};
   while (steady.last() < 6500) steady << steady.last() + 300;
   // Blank stretches of 1500 rows and more give two to five views in a row that are blank and
-  // alike: the scroll went on all the same.
+  // alike: the scroll went on all the same, and the image follows it. Nothing in the frames says
+  // so, though: where the view rested a frame on one of those blank views (below), the frames
+  // are the same but for one more blank view alike, and the view with content after them lies a
+  // step less far down than at the pace. Which it was is a guess, and the capture says so.
   QTest::newRow("300 a frame over long blank stretches")
-      << 21u << QList<int>{1500, 400, 2100} << steady;
+      << 21u << QList<int>{1500, 400, 2100} << steady << 1;
   QTest::newRow("300 a frame over one very long blank stretch")
-      << 22u << QList<int>{3000, 500} << steady;
+      << 22u << QList<int>{3000, 500} << steady << 1;
+  QList<int> rested = steady;
+  rested.insert(12, rested[11]);
+  QTest::newRow("300 a frame, one rest on a blank view of a very long stretch")
+      << 22u << QList<int>{3000, 500} << rested << 2;
   // The view stops on a blank stretch (the same blank frame three times), then goes back up
   // over the text above it: the view held still.
   const QList<int> paused = {0, 120, 195, 405, 565, 655, 955, 1255, 1555, 1555, 1555, 1300};
-  QTest::newRow("a pause on a blank view, then back up") << 23u << QList<int>{1500, 600} << paused;
+  QTest::newRow("a pause on a blank view, then back up")
+      << 23u << QList<int>{1500, 600} << paused << 0;
   // A pause on a blank view after a steady scroll that ends at text: the text seen again tells.
   QList<int> pausedAtText = {0, 120, 195, 405, 565, 655, 955, 1255, 1555, 1555, 1555, 1555, 1355};
   QTest::newRow("a pause on a blank view, then the text above again")
-      << 24u << QList<int>{1500} << pausedAtText;
+      << 24u << QList<int>{1500} << pausedAtText << 0;
 }
 
 // Identical blank frames during a steady scroll: the view held still or moved on over blank
-// rows. The first frame with content decides, and the image is as tall as the scroll went.
+// rows. The first frame with content decides where its ink fits the image as it stands (the view
+// held still); otherwise the scroll is taken to have gone on, a guess the capture says.
 void TestLongCaptureSteps::repeatedBlankViews()
 {
   QFETCH(quint32, seed);
   QFETCH(QList<int>, gaps);
   QFETCH(QList<int>, scrolls);
+  QFETCH(int, said);
   int pageRows = 1400 + 200;
   for (int gap : gaps) pageRows += gap + 80;
   pageRows = std::max(pageRows, *std::max_element(scrolls.begin(), scrolls.end()) + kView + 8);
-  verifyStitchedPage(gappedPage(pageRows, 1400, gaps, seed), scrolls);
+  const QImage page = gappedPage(pageRows, 1400, gaps, seed);
+  if (said < 2) {
+    verifyStitchedPage(page, scrolls, said == 1);
+    return;
+  }
+  QList<QImage> frames;
+  for (int s : scrolls) frames << page.copy(0, s, kWidth, kView);
+  LongCaptureStitcher stitcher;
+  QVERIFY(!stitchFrames(stitcher, frames).isNull());
+  QVERIFY(stitcher.incomplete());
 }
 
 // A jump that leaves nothing in common with what was stitched cannot be joined: the frames
@@ -551,7 +591,8 @@ void TestLongCaptureSteps::blankViewAfterTurningBack_data()
 
 // A blank view right after the scroll turned back up fits the blank stretch anywhere, and the
 // motion, which went down, does not say where it is: it is left out, which loses nothing, and
-// the views with content after it are placed as ever. No row of the image is another's.
+// the views with content after it are placed as ever. No row of the image is another's. (On the
+// way down, blank views alike in a row were taken as the scroll going on: a guess, said.)
 void TestLongCaptureSteps::blankViewAfterTurningBack()
 {
   QFETCH(QList<int>, back);
@@ -570,7 +611,7 @@ void TestLongCaptureSteps::blankViewAfterTurningBack()
   QVERIFY2(check.rowsOff == 0, qPrintable(QStringLiteral("%1 rows off, the first run at row %2")
                                               .arg(check.rowsOff)
                                               .arg(check.runStart)));
-  QVERIFY(!stitcher.incomplete());
+  QVERIFY(stitcher.incomplete());
   const auto log = stitcher.frameLog();
   QVERIFY(log.last().frameMatched);
   QVERIFY(log.at(log.size() - 2).frameMatched);
@@ -599,7 +640,8 @@ void TestLongCaptureSteps::steadyStepsOverLongBlankStretches_data()
 
 // A steady scroll down a page whose pieces of content lie further apart than the frames overlap:
 // many frames share only blank rows with what was stitched, some show nothing at all. Each is
-// placed one step on from the frame before, and the image is the page.
+// placed one step on from the frame before, and the image is the page. Where two blank views
+// alike follow each other, the view may as well have rested: the capture says so.
 void TestLongCaptureSteps::steadyStepsOverLongBlankStretches()
 {
   QFETCH(QSize, view);
@@ -613,11 +655,11 @@ void TestLongCaptureSteps::steadyStepsOverLongBlankStretches()
   const QImage page = piecesPage(view.width(), scrolls.last() + view.height(), view.height(),
                                  pieceRows, gap, seed);
 
+  QList<QImage> frames;
+  for (int s : scrolls) frames << page.copy(0, s, view.width(), view.height());
   LongCaptureStitcher stitcher;
-  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), view.height()),
-                         QRectF(QPointF(0, 0), QSizeF(view))));
-  for (int i = 1; i < scrolls.size(); ++i)
-    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
+  QVERIFY(stitcher.start(frames[0], QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i) stitcher.addFrame(frames[i]);
   const auto log = stitcher.frameLog();
   QCOMPARE(log.size(), scrolls.size() - 1);
   for (int i = 1; i < scrolls.size(); ++i) {
@@ -627,7 +669,7 @@ void TestLongCaptureSteps::steadyStepsOverLongBlankStretches()
   const QImage image = stitcher.compose();
   QCOMPARE(image.height(), scrolls.last() + view.height());
   QCOMPARE(compareRows(image, page, 0.0).rowsOff, 0);
-  QVERIFY(!stitcher.incomplete());
+  QCOMPARE(stitcher.incomplete(), blankViewRepeats(frames));
 }
 
 void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
@@ -777,11 +819,11 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches()
       text ? fineTextStretchesPage(view.width(), rows, 2 * view.height(), pieceRows, gap, seed)
            : fineStretchesPage(view.width(), rows, 2 * view.height(), pieceRows, gap, seed);
 
+  QList<QImage> frames;
+  for (double s : scrolls) frames << boxFilteredView(fine, s, view.height());
   LongCaptureStitcher stitcher;
-  QVERIFY(stitcher.start(boxFilteredView(fine, 0, view.height()),
-                         QRectF(QPointF(0, 0), QSizeF(view))));
-  for (int i = 1; i < scrolls.size(); ++i)
-    stitcher.addFrame(boxFilteredView(fine, scrolls[i], view.height()));
+  QVERIFY(stitcher.start(frames[0], QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i) stitcher.addFrame(frames[i]);
   const auto log = stitcher.frameLog();
   QCOMPARE(log.size(), scrolls.size() - 1);
   for (int i = 1; i < scrolls.size(); ++i) {
@@ -796,7 +838,8 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches()
   const double end = scrolls.last() + view.height();
   QVERIFY2(std::fabs(image.height() - end) <= 1.0,
            qPrintable(QStringLiteral("%1 rows for a scroll to %2").arg(image.height()).arg(end)));
-  QVERIFY(!stitcher.incomplete());
+  // Two blank views alike in a row: the view may as well have rested there.
+  QCOMPARE(stitcher.incomplete(), blankViewRepeats(frames));
 }
 
 void TestLongCaptureSteps::jumpOntoARepeatedBanner_data()
