@@ -198,9 +198,12 @@ int LongCaptureStitcher::notchesLeftAfter(int notches, int step)
 // (a frame beyond the blank rows the motion would have passed overlaps nothing stitched that
 // carries content). Otherwise it is taken as the motion has it, the repeated frames each one
 // step further on, so that the image is as tall as the scroll went; the two readings agree on
-// every row but the blank ones between, which are all the frames could tell apart.
+// every row but the blank ones between, which are all the frames could tell apart. Those rows
+// are the page's too: unless the wheel's notches witnessed the motion, or the frame's ink shows
+// the view held still, which reading holds is a guess, and the capture says so.
 void LongCaptureStitcher::placeAfterBlankRepeats(const QImage& frame, const QImage& rgba,
-                                                 const QImage& repeated, int repeats)
+                                                 const QImage& repeated, int repeats,
+                                                 bool witnessed)
 {
   State& s = *m_state;
   StitchMatcher moved = s.stitchMatcher;
@@ -224,7 +227,18 @@ void LongCaptureStitcher::placeAfterBlankRepeats(const QImage& frame, const QIma
     setProblem(Problem::OutOfMemory);
     return;
   }
+  const auto guessed = [&](const char* reading) {
+    if (s.placements.placedByGuess) return;
+    s.placements.placedByGuess = true;
+    qCInfo(lcStitch).noquote()
+        << QStringLiteral(
+               "long capture: %1 repeated blank frames, and nothing tells whether the view held "
+               "still or moved on over blank rows: taken as %2, the rows between may be off")
+               .arg(repeats)
+               .arg(QLatin1String(reading));
+  };
   if (!movedOn) {
+    if (!heldStill) guessed("held still");
     takeMatch(still, frame, rgba, -1);
     return;
   }
@@ -245,6 +259,7 @@ void LongCaptureStitcher::placeAfterBlankRepeats(const QImage& frame, const QIma
   qCInfo(lcStitch) << "long capture:" << repeats
                    << "repeated blank frames taken as the scroll going on at" << steadyStep()
                    << "rows a frame";
+  if (!witnessed) guessed("moved on");
   s.stitchMatcher = std::move(moved);
   for (size_t i = 0; i < passed.size(); ++i)
     if (!takeMatch(passed[i], repeated, blank, s.firstRepeatEntry + int(i))) return;
@@ -496,6 +511,12 @@ bool LongCaptureStitcher::replayMotionChain(int speed)
     if (i + 1 == c.frames.size() && !m.overlapTextured(match.offset, endBefore)) return false;
     previous = match.offset;
   }
+  // The frame after the stretch measured one step: from the frame before it. Only where its ink
+  // reaches back to rows stitched before the stretch does it measure the whole way across; where
+  // it meets only rows the stretch brought in, the speed between is the motion's guess (a hand's
+  // steps vary), and the frames' rows, and every row after them, may be off.
+  const bool measuredAcross =
+      m.overlapTextured(previous, c.base->canvas.end(), c.base->canvas.top);
   // Taken: the stitcher goes back to where it stood before the first of the frames and takes
   // them as placed now.
   qCInfo(lcStitch).noquote()
@@ -521,6 +542,12 @@ bool LongCaptureStitcher::replayMotionChain(int speed)
       return true;
     }
     if (!takeMatch(matches[i], frames[i], rgba, -1)) return true;
+  }
+  if (!measuredAcross && !s.placements.placedByGuess) {
+    s.placements.placedByGuess = true;
+    qCInfo(lcStitch).noquote() << QStringLiteral(
+        "long capture: the frame after the stretch measured its own step only, not the way "
+        "across: the frames placed again over rows that carry nothing may be off");
   }
   return true;
 }

@@ -359,7 +359,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     if (!s.firstRgba.isNull()) excludeStaticFooter(rgba);
     if (repeats > 0) {
       s.chain = State::MotionChain();
-      placeAfterBlankRepeats(frame, rgba, repeated, repeats);
+      placeAfterBlankRepeats(frame, rgba, repeated, repeats, wheel.known);
       if (s.thumb.x >= 0) followThumb(s.thumb.readOn(rgba), false, 0);
       return;
     }

@@ -165,8 +165,9 @@ class LongCaptureStitcher {
   // Takes a matched frame's rows; entryIndex names the log entry it replaces (-1: a new one).
   // False when memory ran out.
   bool takeMatch(const FrameMatch& match, const QImage& frame, const QImage& rgba, int entryIndex);
+  // witnessed: the wheel was watched, and notches turned while the blank frames repeated.
   void placeAfterBlankRepeats(const QImage& frame, const QImage& rgba, const QImage& repeated,
-                              int repeats);
+                              int repeats, bool witnessed);
   // Room for the grey canvas to grow into (see StitchCanvas::reserveBelow).
   void reserveCanvas();
   void openMotionChain();

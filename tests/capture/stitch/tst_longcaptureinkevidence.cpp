@@ -35,6 +35,10 @@ class TestLongCaptureInkEvidence : public QObject {
   void theWheelWitnessesOnlyOverBlank();
   void settledStepsAreNotCalledIncomplete_data();
   void settledStepsAreNotCalledIncomplete();
+  void aStretchPlacedAgainIsMeasuredAcross_data();
+  void aStretchPlacedAgainIsMeasuredAcross();
+  void blankViewsAlikeAreRestOrMotion_data();
+  void blankViewsAlikeAreRestOrMotion();
 
  private:
   void check();
@@ -160,6 +164,64 @@ void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete()
   QString message = sweepCase.name() + QStringLiteral(": ") + verdict.describe();
   for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
   QVERIFY2(verdict.outcome == Outcome::Whole && !verdict.calledIncomplete, qPrintable(message));
+}
+
+void TestLongCaptureInkEvidence::aStretchPlacedAgainIsMeasuredAcross_data()
+{
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<bool>("withWheel");
+  QTest::addColumn<int>("outcome");
+  // Frames placed over blank rows, then placed again at the one step the frame after them
+  // measured on rows the stretch itself brought in: the hand's steps varied, and the image came
+  // out a notch or more too tall or too short, said complete.
+  const struct {
+    quint32 seed;
+    bool withWheel;
+    const char* what;
+  } pages[] = {
+      {200330, true, "mixed page, bursts: 41 rows twice (2 notches placed again at 3)"},
+      {200269, true, "code, pace changes in blank: 45 rows twice"},
+      {201218, true, "cards, bursts: 40 rows twice"},
+      {200833, true, "banners, slow then a flick: 49 rows twice"},
+      {200269, false, "code, pace changes in blank: 45 rows twice"},
+      {200456, false, "mixed page, steady notches, smooth: 72 rows twice"},
+      {201681, false, "prose, slow then a flick: 45 rows lost"},
+  };
+  for (const auto& page : pages)
+    QTest::addRow("seed %u, %s, wheel %s", page.seed, page.what,
+                  page.withWheel ? "known" : "unknown")
+        << page.seed << page.withWheel << int(Outcome::Told);
+}
+
+void TestLongCaptureInkEvidence::aStretchPlacedAgainIsMeasuredAcross()
+{
+  check();
+}
+
+void TestLongCaptureInkEvidence::blankViewsAlikeAreRestOrMotion_data()
+{
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<bool>("withWheel");
+  QTest::addColumn<int>("outcome");
+  // From the frames alone, blank views alike in a row were taken as the scroll going on over
+  // blank rows, while the view had rested: the image came out taller than the scroll, said
+  // complete. With the wheel watched, no notch between them says rest.
+  const struct {
+    quint32 seed;
+    const char* what;
+  } pages[] = {
+      {200008, "code, steady notches: 294 rows twice"},
+      {200484, "prose, pauses, smooth: 132 rows twice"},
+      {200255, "cards, scroll-bar jump: 900 rows twice"},
+  };
+  for (const auto& page : pages)
+    QTest::addRow("seed %u, %s, wheel unknown", page.seed, page.what)
+        << page.seed << false << int(Outcome::Told);
+}
+
+void TestLongCaptureInkEvidence::blankViewsAlikeAreRestOrMotion()
+{
+  check();
 }
 
 void TestLongCaptureInkEvidence::check()

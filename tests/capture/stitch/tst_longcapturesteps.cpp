@@ -214,9 +214,28 @@ QImage fineTextStretchesPage(int width, int rows, int lead, QPair<int, int> piec
   return page;
 }
 
+// Two frames in a row that show the same blank view: the view held still or moved on over blank
+// rows, and the frames alone do not tell which.
+bool blankViewRepeats(const QList<QImage>& frames)
+{
+  auto blank = [](const QImage& frame) {
+    const QImage rows = frame.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = rows.pixel(0, 0);
+    for (int y = 0; y < rows.height(); ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
+      for (int x = 0; x < rows.width(); ++x)
+        if (line[x] != first) return false;
+    }
+    return true;
+  };
+  for (int i = 1; i < frames.size(); ++i)
+    if (frames[i] == frames[i - 1] && blank(frames[i])) return true;
+  return false;
+}
+
 // The image of a scroll over the page must be as tall as the view went and show the page's
-// rows throughout.
-void verifyStitchedPage(const QImage& page, const QList<int>& scrolls)
+// rows throughout; told: the capture says it may be incomplete (the evidence left a step open).
+void verifyStitchedPage(const QImage& page, const QList<int>& scrolls, bool told = false)
 {
   QList<QImage> frames;
   for (int s : scrolls) frames << page.copy(0, s, kWidth, kView);
@@ -230,7 +249,7 @@ void verifyStitchedPage(const QImage& page, const QList<int>& scrolls)
   QVERIFY2(check.rowsOff == 0, qPrintable(QStringLiteral("%1 rows off, the first run at row %2")
                                               .arg(check.rowsOff)
                                               .arg(check.runStart)));
-  QVERIFY(!stitcher.incomplete());
+  QCOMPARE(stitcher.incomplete(), told);
 }
 
 }  // namespace
@@ -360,21 +379,28 @@ void TestLongCaptureSteps::speedChangesInsideABlankStretch_data()
   QTest::addColumn<int>("speed");
   QTest::addColumn<int>("stretch");
   QTest::addColumn<bool>("measured");
+  // How many views into the stretch the speed changes.
+  QTest::addColumn<int>("later");
   // Faster, some paragraphs show in one view only: on these pages one shows in two views after
-  // the change, which measures the new speed.
+  // the change, which measures the new speed between those two views, not across the stretch.
   const std::pair<int, quint32> changes[] = {{200, 11u}, {200, 12u}, {250, 11u}, {250, 12u},
                                              {350, 11u}, {350, 13u}, {400, 12u}, {400, 14u}};
-  for (const auto& [speed, seed] : changes)
+  for (const auto& [speed, seed] : changes) {
     QTest::newRow(qPrintable(QStringLiteral("300 a frame, then %1, page %2").arg(speed).arg(seed)))
-        << seed << speed << 1 << true;
+        << seed << speed << 1 << true << 0;
+    // The same frames but one over the blank rows: nothing in them tells the two scrolls apart.
+    QTest::newRow(qPrintable(
+        QStringLiteral("300 a frame, then %1 a view later, page %2").arg(speed).arg(seed)))
+        << seed << speed << 1 << true << 1;
+  }
   // Not in the first blank stretch after the text: the speed was learnt over paragraphs.
-  QTest::newRow("300 a frame, then 250 in the third stretch") << 13u << 250 << 3 << true;
-  QTest::newRow("300 a frame, then 350 in the third stretch") << 13u << 350 << 3 << true;
+  QTest::newRow("300 a frame, then 250 in the third stretch") << 13u << 250 << 3 << true << 0;
+  QTest::newRow("300 a frame, then 350 in the third stretch") << 13u << 350 << 3 << true << 0;
   // On these pages every paragraph after the change shows in one view only: no two views share
   // a row with content, and the next views contradict where the old speed put the ones before.
   // What could not be joined must be said.
-  QTest::newRow("300 a frame, then 350, never measured") << 12u << 350 << 1 << false;
-  QTest::newRow("300 a frame, then 400, never measured") << 11u << 400 << 1 << false;
+  QTest::newRow("300 a frame, then 350, never measured") << 12u << 350 << 1 << false << 0;
+  QTest::newRow("300 a frame, then 400, never measured") << 11u << 400 << 1 << false << 0;
 }
 
 // The speed changes where the view shows blank rows only: the frame there is placed where the
@@ -386,6 +412,7 @@ void TestLongCaptureSteps::speedChangesInsideABlankStretch()
   QFETCH(int, speed);
   QFETCH(int, stretch);
   QFETCH(bool, measured);
+  QFETCH(int, later);
   const QImage page = sparsePage(9000, 1400, seed);
   auto blank = [&](int lo, int hi) {
     const QImage rows = page.copy(0, lo, kWidth, hi - lo).convertToFormat(QImage::Format_RGB32);
@@ -401,20 +428,39 @@ void TestLongCaptureSteps::speedChangesInsideABlankStretch()
   // overlap with the view before is blank at the old speed (and at the new one).
   int step = 300;
   bool inStretch = false;
+  int changeIn = -1;
   for (int seen = 0; scrolls.last() < 7500;) {
     const int last = scrolls.last();
     const int overlap = kView - 300;
     const bool blankAtOld = blank(last + 300, last + kView);
-    if (step == 300 && last > 900 && blankAtOld && !inStretch &&
+    if (step == 300 && changeIn < 0 && last > 900 && blankAtOld && !inStretch &&
         blank(last + std::min(300, speed), last + std::max(300, speed) + overlap) &&
         ++seen == stretch)
-      step = speed;
+      changeIn = later;
+    if (changeIn >= 0 && step == 300 && changeIn-- == 0) step = speed;
     inStretch = blankAtOld;
     scrolls << last + step;
   }
   QVERIFY(step == speed);
   if (measured) {
-    verifyStitchedPage(page, scrolls);
+    QList<QImage> frames;
+    for (int s : scrolls) frames << page.copy(0, s, kWidth, kView);
+    LongCaptureStitcher stitcher;
+    const QImage image = stitchFrames(stitcher, frames);
+    QVERIFY(!image.isNull());
+    const int end = *std::max_element(scrolls.begin(), scrolls.end()) + kView;
+    const RowCheck check = compareRows(image, page, 2.0);
+    const bool whole = std::abs(image.height() - end) <= 1 && check.rowsOff == 0;
+    const QString what = QStringLiteral("%1 rows for a scroll to %2, %3 rows off")
+                             .arg(image.height())
+                             .arg(end)
+                             .arg(check.rowsOff);
+    // The paragraph seen in two views measures the step between them; the frames before it share
+    // only blank rows with the image, and a speed that changed a view later leaves the same
+    // evidence: the length of the stretch is the motion's guess, and the capture says so.
+    QVERIFY2(stitcher.incomplete(), qPrintable(what));
+    // Where the speed changed at the stretch's first view, the guess is the scroll.
+    if (later == 0) QVERIFY2(whole, qPrintable(what));
     return;
   }
   QList<QImage> frames;
@@ -430,35 +476,56 @@ void TestLongCaptureSteps::repeatedBlankViews_data()
   QTest::addColumn<quint32>("seed");
   QTest::addColumn<QList<int>>("gaps");
   QTest::addColumn<QList<int>>("scrolls");
+  // 0: whole and complete; 1: whole, said incomplete; 2: said incomplete (the guess was wrong).
+  QTest::addColumn<int>("said");
   QList<int> steady = {0, 120, 195, 405, 565, 655};
   while (steady.last() < 6500) steady << steady.last() + 300;
   // Blank stretches of 1500 rows and more give two to five views in a row that are blank and
-  // alike: the scroll went on all the same.
+  // alike: the scroll went on all the same, and the image follows it. Nothing in the frames says
+  // so, though: where the view rested a frame on one of those blank views (below), the frames
+  // are the same but for one more blank view alike, and the view with content after them lies a
+  // step less far down than at the pace. Which it was is a guess, and the capture says so.
   QTest::newRow("300 a frame over long blank stretches")
-      << 21u << QList<int>{1500, 400, 2100} << steady;
+      << 21u << QList<int>{1500, 400, 2100} << steady << 1;
   QTest::newRow("300 a frame over one very long blank stretch")
-      << 22u << QList<int>{3000, 500} << steady;
+      << 22u << QList<int>{3000, 500} << steady << 1;
+  QList<int> rested = steady;
+  rested.insert(12, rested[11]);
+  QTest::newRow("300 a frame, one rest on a blank view of a very long stretch")
+      << 22u << QList<int>{3000, 500} << rested << 2;
   // The view stops on a blank stretch (the same blank frame three times), then goes back up
   // over the text above it: the view held still.
   const QList<int> paused = {0, 120, 195, 405, 565, 655, 955, 1255, 1555, 1555, 1555, 1300};
-  QTest::newRow("a pause on a blank view, then back up") << 23u << QList<int>{1500, 600} << paused;
+  QTest::newRow("a pause on a blank view, then back up")
+      << 23u << QList<int>{1500, 600} << paused << 0;
   // A pause on a blank view after a steady scroll that ends at text: the text seen again tells.
   QList<int> pausedAtText = {0, 120, 195, 405, 565, 655, 955, 1255, 1555, 1555, 1555, 1555, 1355};
   QTest::newRow("a pause on a blank view, then the text above again")
-      << 24u << QList<int>{1500} << pausedAtText;
+      << 24u << QList<int>{1500} << pausedAtText << 0;
 }
 
 // Identical blank frames during a steady scroll: the view held still or moved on over blank
-// rows. The first frame with content decides, and the image is as tall as the scroll went.
+// rows. The first frame with content decides where its ink fits the image as it stands (the view
+// held still); otherwise the scroll is taken to have gone on, a guess the capture says.
 void TestLongCaptureSteps::repeatedBlankViews()
 {
   QFETCH(quint32, seed);
   QFETCH(QList<int>, gaps);
   QFETCH(QList<int>, scrolls);
+  QFETCH(int, said);
   int pageRows = 1400 + 200;
   for (int gap : gaps) pageRows += gap + 80;
   pageRows = std::max(pageRows, *std::max_element(scrolls.begin(), scrolls.end()) + kView + 8);
-  verifyStitchedPage(gappedPage(pageRows, 1400, gaps, seed), scrolls);
+  const QImage page = gappedPage(pageRows, 1400, gaps, seed);
+  if (said < 2) {
+    verifyStitchedPage(page, scrolls, said == 1);
+    return;
+  }
+  QList<QImage> frames;
+  for (int s : scrolls) frames << page.copy(0, s, kWidth, kView);
+  LongCaptureStitcher stitcher;
+  QVERIFY(!stitchFrames(stitcher, frames).isNull());
+  QVERIFY(stitcher.incomplete());
 }
 
 // A jump that leaves nothing in common with what was stitched cannot be joined: the frames
@@ -524,7 +591,8 @@ void TestLongCaptureSteps::blankViewAfterTurningBack_data()
 
 // A blank view right after the scroll turned back up fits the blank stretch anywhere, and the
 // motion, which went down, does not say where it is: it is left out, which loses nothing, and
-// the views with content after it are placed as ever. No row of the image is another's.
+// the views with content after it are placed as ever. No row of the image is another's. (On the
+// way down, blank views alike in a row were taken as the scroll going on: a guess, said.)
 void TestLongCaptureSteps::blankViewAfterTurningBack()
 {
   QFETCH(QList<int>, back);
@@ -543,7 +611,7 @@ void TestLongCaptureSteps::blankViewAfterTurningBack()
   QVERIFY2(check.rowsOff == 0, qPrintable(QStringLiteral("%1 rows off, the first run at row %2")
                                               .arg(check.rowsOff)
                                               .arg(check.runStart)));
-  QVERIFY(!stitcher.incomplete());
+  QVERIFY(stitcher.incomplete());
   const auto log = stitcher.frameLog();
   QVERIFY(log.last().frameMatched);
   QVERIFY(log.at(log.size() - 2).frameMatched);
@@ -572,7 +640,8 @@ void TestLongCaptureSteps::steadyStepsOverLongBlankStretches_data()
 
 // A steady scroll down a page whose pieces of content lie further apart than the frames overlap:
 // many frames share only blank rows with what was stitched, some show nothing at all. Each is
-// placed one step on from the frame before, and the image is the page.
+// placed one step on from the frame before, and the image is the page. Where two blank views
+// alike follow each other, the view may as well have rested: the capture says so.
 void TestLongCaptureSteps::steadyStepsOverLongBlankStretches()
 {
   QFETCH(QSize, view);
@@ -586,11 +655,11 @@ void TestLongCaptureSteps::steadyStepsOverLongBlankStretches()
   const QImage page = piecesPage(view.width(), scrolls.last() + view.height(), view.height(),
                                  pieceRows, gap, seed);
 
+  QList<QImage> frames;
+  for (int s : scrolls) frames << page.copy(0, s, view.width(), view.height());
   LongCaptureStitcher stitcher;
-  QVERIFY(stitcher.start(page.copy(0, 0, view.width(), view.height()),
-                         QRectF(QPointF(0, 0), QSizeF(view))));
-  for (int i = 1; i < scrolls.size(); ++i)
-    stitcher.addFrame(page.copy(0, scrolls[i], view.width(), view.height()));
+  QVERIFY(stitcher.start(frames[0], QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i) stitcher.addFrame(frames[i]);
   const auto log = stitcher.frameLog();
   QCOMPARE(log.size(), scrolls.size() - 1);
   for (int i = 1; i < scrolls.size(); ++i) {
@@ -600,7 +669,7 @@ void TestLongCaptureSteps::steadyStepsOverLongBlankStretches()
   const QImage image = stitcher.compose();
   QCOMPARE(image.height(), scrolls.last() + view.height());
   QCOMPARE(compareRows(image, page, 0.0).rowsOff, 0);
-  QVERIFY(!stitcher.incomplete());
+  QCOMPARE(stitcher.incomplete(), blankViewRepeats(frames));
 }
 
 void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches_data()
@@ -750,11 +819,11 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches()
       text ? fineTextStretchesPage(view.width(), rows, 2 * view.height(), pieceRows, gap, seed)
            : fineStretchesPage(view.width(), rows, 2 * view.height(), pieceRows, gap, seed);
 
+  QList<QImage> frames;
+  for (double s : scrolls) frames << boxFilteredView(fine, s, view.height());
   LongCaptureStitcher stitcher;
-  QVERIFY(stitcher.start(boxFilteredView(fine, 0, view.height()),
-                         QRectF(QPointF(0, 0), QSizeF(view))));
-  for (int i = 1; i < scrolls.size(); ++i)
-    stitcher.addFrame(boxFilteredView(fine, scrolls[i], view.height()));
+  QVERIFY(stitcher.start(frames[0], QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i) stitcher.addFrame(frames[i]);
   const auto log = stitcher.frameLog();
   QCOMPARE(log.size(), scrolls.size() - 1);
   for (int i = 1; i < scrolls.size(); ++i) {
@@ -769,7 +838,8 @@ void TestLongCaptureSteps::steadyFractionalStepsOverBlankStretches()
   const double end = scrolls.last() + view.height();
   QVERIFY2(std::fabs(image.height() - end) <= 1.0,
            qPrintable(QStringLiteral("%1 rows for a scroll to %2").arg(image.height()).arg(end)));
-  QVERIFY(!stitcher.incomplete());
+  // Two blank views alike in a row: the view may as well have rested there.
+  QCOMPARE(stitcher.incomplete(), blankViewRepeats(frames));
 }
 
 void TestLongCaptureSteps::jumpOntoARepeatedBanner_data()
@@ -867,38 +937,40 @@ void TestLongCaptureSteps::startInsideABlankStretch_data()
   QTest::addColumn<int>("height");
   QTest::addColumn<bool>("incomplete");
   // How far the frames placed may lie from the scroll: the step measured at whole rows leaves
-  // its fraction out until frames with content in their overlaps read it.
+  // its fraction out until frames with content in their overlaps read it (unchecked below 0).
   QTest::addColumn<double>("reach");
   // Frames with content match nothing stitched; the frame placed after them, on blank rows,
   // lies where the search guessed, and the frames' rows are not in the image.
   QTest::newRow("text, 1032x698, 447.25 a frame, the last two placed above the first")
       << true << QSize(1032, 698) << 447.25 << qMakePair(34, 72) << qMakePair(305, 979)
-      << 127110396u << 2 << 1780 << true << 0.0;
+      << 127110396u << 2 << 1780 << true << -1.0;
   QTest::newRow("870x348, 274.25 a frame, held frames and one matching nothing left out")
       << false << QSize(870, 348) << 274.25 << qMakePair(49, 145) << qMakePair(155, 443)
-      << 2460796869u << 9 << 2828 << true << 0.0;
+      << 2460796869u << 9 << 2828 << true << -1.0;
   // Two frames with content in common measure the step, and the frames before them are placed
-  // at it.
+  // at it. The step between those two frames is all that is measured: how far the view went
+  // from the first frame to them, over rows that carry nothing, is the guess that the speed
+  // stayed the same (see speedChangesInsideABlankStretch), and the capture says so.
   QTest::newRow("text, 1046x351, 269.25 a frame, five frames held at first")
       << true << QSize(1046, 351) << 269.25 << qMakePair(67, 97) << qMakePair(130, 202)
-      << 2775960287u << 15 << 4388 << false << 1.75;
+      << 2775960287u << 15 << 4388 << true << 1.75;
   QTest::newRow("1277x530, 213.5 a frame, the second frame matching nothing at first")
       << false << QSize(1277, 530) << 213.5 << qMakePair(50, 166) << qMakePair(420, 806)
-      << 195572546u << 19 << 4585 << false << 3.0;
+      << 195572546u << 19 << 4585 << true << 3.0;
   QTest::newRow("1004x320, 251.75 a frame, short pieces")
       << false << QSize(1004, 320) << 251.75 << qMakePair(23, 65) << qMakePair(149, 407)
-      << 1665076874u << 16 << 4348 << false << 0.75;
+      << 1665076874u << 16 << 4348 << true << 0.75;
   QTest::newRow("1221x812, 593.5 a frame")
       << false << QSize(1221, 812) << 593.5 << qMakePair(59, 81) << qMakePair(288, 589)
-      << 3722781020u << 7 << 4966 << false << 1.0;
+      << 3722781020u << 7 << 4966 << true << 1.0;
 }
 
 // A capture that starts inside a blank stretch knows no motion yet: frames whose overlap with
 // the first is blank cannot be placed by it. They are kept until two frames with content in
-// common measure the step, and placed at it. Where no such frames come, frames with content
-// that match nothing stitched are left out, and the frame placed after them on blank rows lies
-// where the search guessed: the rows the view passed on its way there are not in the image,
-// however tall it grows, and the capture says that it may be incomplete.
+// common measure the step, and placed at it, a guess the capture says. Where no such frames
+// come, frames with content that match nothing stitched are left out, and the frame placed after
+// them on blank rows lies where the search guessed: the rows the view passed on its way there are
+// not in the image, however tall it grows, and the capture says that it may be incomplete.
 void TestLongCaptureSteps::startInsideABlankStretch()
 {
   QFETCH(bool, text);
@@ -927,7 +999,7 @@ void TestLongCaptureSteps::startInsideABlankStretch()
   int matched = 0;
   for (const auto& entry : log) matched += entry.frameMatched ? 1 : 0;
   QCOMPARE(matched, placed);
-  for (int i = 1; i < scrolls.size() && !incomplete; ++i)
+  for (int i = 1; i < scrolls.size() && reach >= 0.0; ++i)
     QVERIFY2(std::fabs(log[i - 1].offset - scrolls[i]) <= reach,
              qPrintable(QStringLiteral("frame %1 placed at %2 for a scroll to %3")
                             .arg(i)

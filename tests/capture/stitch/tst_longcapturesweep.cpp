@@ -23,7 +23,7 @@ constexpr quint32 kSeeds = 24;
 // the capture is complete. They are listed so that every other page keeps the suite honest; a
 // listed page that comes out whole or told fails as an unexpected pass, and leaves the list.
 constexpr quint32 kOpenWithWheel[] = {503};
-constexpr quint32 kOpenFromFramesAlone[] = {500, 501, 503, 510};
+constexpr quint32 kOpenFromFramesAlone[] = {501, 503, 510};
 
 template <size_t N>
 bool listed(const quint32 (&seeds)[N], quint32 seed)
