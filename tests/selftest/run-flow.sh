@@ -15,7 +15,10 @@ sandbox=$(mktemp -d)
 keep_out=${DRAVIK_FLOW_OUT:-}
 out=${keep_out:-$sandbox/out}
 mkdir -p "$out"
-cleanup() { rm -rf "$sandbox"; }
+# A helper that outlived the flow may still be writing into the profile (fcitx5 its ibus socket
+# folder) while it goes: a second pass takes what it wrote in between, and a leftover sandbox
+# never fails a flow that passed.
+cleanup() { rm -rf "$sandbox" 2>/dev/null || rm -rf "$sandbox" || true; }
 trap cleanup EXIT
 
 # The recognition models the setup installed, found before HOME moves into the sandbox.
@@ -90,6 +93,8 @@ set +e
   rc=$?
   end=$(date +%s%N)
   for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # Gone before the profile is removed: a helper still running writes into it.
+  for pid in "${helpers[@]}"; do wait "$pid" 2>/dev/null || true; done
   echo "duration $(( (end - start) / 1000000 )) ms" >>"$log.err"
   exit $rc
 ' _ "$exe" "$option" "$value" "$log" "$@"
