@@ -15,7 +15,7 @@
 // The seed sets the kinds: content seed % 9, scrolling seed % 8. SWEEP_HASH=1 (outside the counted
 // range too) prints for each page and wheel mode a digest of the stitched image with what was said
 // of it, so that a change meant to keep the stitcher's results can be checked to keep every one of
-// them.
+// them. SWEEP_LOG=1 keeps the stitcher's log.
 
 #include "sweepjudge.h"
 
@@ -146,7 +146,10 @@ int main(int argc, char** argv)
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   // The stitcher's log tells a developer about one capture; over thousands it is noise.
-  QLoggingCategory::setFilterRules(QStringLiteral("dravik.*=false"));
+  // SWEEP_LOG=1 keeps it, debug lines too, for looking into one page.
+  QLoggingCategory::setFilterRules(qEnvironmentVariableIsSet("SWEEP_LOG")
+                                       ? QStringLiteral("dravik.*=true")
+                                       : QStringLiteral("dravik.*=false"));
   SweepFonts fonts;
   if (!fonts.load()) {
     std::fprintf(stderr, "DejaVu Sans, Sans Mono and Serif are needed (fonts-dejavu-core)\n");

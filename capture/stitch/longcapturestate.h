@@ -8,6 +8,8 @@
 // composition in longcapturestrips.cpp.
 
 #include "capture/stitch/longcapturestitcher.h"
+#include "capture/stitch/rowledger.h"
+#include "capture/stitch/rowledgerrule.h"
 #include "capture/stitch/scrollbarcolumns.h"
 #include "capture/stitch/stitchmatcher.h"
 
@@ -27,6 +29,20 @@ struct RowRun;
 
 // Height of the mark between stretches of the page that could not be joined, in logical pixels.
 constexpr int kGapMarkRows = 24;
+// The mark: diagonal stripes this many logical pixels apart, in two greys that show on light
+// pages and dark ones.
+constexpr int kGapStripePeriod = 16;
+constexpr uchar kGapDark = 0x9c;
+constexpr uchar kGapLight = 0xd4;
+// Row y of the mark, width pixels of ARGB32, stripes period device pixels apart.
+inline void paintGapMarkRow(uchar* p, int width, int y, int period)
+{
+  for (int x = 0; x < width; ++x, p += 4) {
+    const uchar grey = (x + y) % period < period / 2 ? kGapDark : kGapLight;
+    p[0] = p[1] = p[2] = grey;
+    p[3] = 0xff;
+  }
+}
 
 // Converts to packed RGBA8888; a null result for a non-null input means memory ran out. The
 // scratch image is reused from frame to frame.
@@ -46,6 +62,19 @@ struct StitchedRows {
 
 struct LongCaptureStitcher::State {
   StitchMatcher stitchMatcher;
+  // Every view exactly, beside the matching, and what was last read from it (for how many
+  // frames, on which rows and columns of the region).
+  RowLedger rowLedger;
+  struct Reading {
+    bool valid = false;
+    int frames = -1;
+    QRect region;
+    LedgerReading reading;
+  };
+  mutable Reading ledgerReading;
+  // The region the record was begun on, and whether its pixels were given up with the image.
+  QRect ledgerRegion;
+  bool ledgerReleased = false;
   std::vector<Strip> collectedStrips;
   QList<FrameLogEntry> frameEntries;
   QSize frameSize;

@@ -194,6 +194,9 @@ bool LongCaptureStitcher::start(const QImage& firstFrame, const QRectF& region)
     s.stitchMatcher.begin(frame.constBits(), frame.width(), frame.height(), device.x(), device.y(),
                           device.width(), device.height());
     s.regionDevice = device;
+    s.ledgerRegion = device;
+    s.rowLedger.setByteLimit(m_memoryLimit);
+    s.rowLedger.begin(firstFrame, device);
     reserveCanvas();
     s.placements.placedCount = 1;
     // Kept (a copy: the conversion buffer is reused) until a frame that differs from it
@@ -258,6 +261,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     setProblem(Problem::SizeLimit);
     return;
   }
+  s.rowLedger.add(frame, wheel);
   // The pump grabs on while the user reads: a frame that repeats the last one adds nothing
   // and is not worth matching. A blank view that repeats while the page scrolled is the
   // exception: it may as well have moved on over more blank rows, which the next frame with
@@ -637,7 +641,18 @@ double LongCaptureStitcher::pixelRatio() const
 
 QList<LongCaptureStitcher::FrameLogEntry> LongCaptureStitcher::frameLog() const
 {
-  return m_state->frameEntries;
+  QList<FrameLogEntry> log = m_state->frameEntries;
+  if (const LedgerReading* r = ledgerReading()) {
+    // Frame k of the record is entry k - 1: the first frame has none.
+    for (qsizetype k = 0; k < log.size(); ++k) {
+      const size_t frame = size_t(k) + 1;
+      if (frame >= r->frameOffsets.size()) break;
+      log[k].frameMatched = true;
+      log[k].offset = r->frameOffsets[frame];
+      log[k].afterGap = r->frameAfterGap[frame];
+    }
+  }
+  return log;
 }
 
 bool LongCaptureStitcher::isStarted() const
@@ -708,6 +723,7 @@ void LongCaptureStitcher::noteDropped(int frameIndex, const DroppedFrame& frame)
 
 bool LongCaptureStitcher::incomplete() const
 {
+  if (const LedgerReading* r = ledgerReading()) return r->incomplete;
   return lostSoFar() || (m_state->started && m_state->openStep.open);
 }
 

@@ -15,6 +15,7 @@ namespace dravik {
 
 struct DroppedFrame;
 struct FrameMatch;
+struct LedgerReading;
 struct StitchedRows;
 struct ThumbPlace;
 
@@ -234,6 +235,12 @@ class LongCaptureStitcher {
   bool inkBearsOut(const StitchedRows& before, int offset, int topBefore, int endBefore);
   // Of notches turned, those a step placed on them leaves for the frames after it to show.
   int notchesLeftAfter(int notches, int step);
+
+  // The reading of the exact record of the views (rowledgerrule.h), where it explains the capture
+  // better than the frame-by-frame matching: every view it placed on its rows exactly, and no
+  // stretch left apart that the matching joined. Null where the matching's result stands.
+  const LedgerReading* ledgerReading() const;
+  QImage composeFromLedger(const LedgerReading& reading, bool release);
 
   std::unique_ptr<State> m_state;
   qint64 m_memoryLimit = kDefaultMemoryLimit;

@@ -30,12 +30,6 @@ constexpr int kResampleReach = 2;
 // the strips would be resident together at the end of a capture at its limit.
 constexpr qint64 kReleaseChunk = qint64(32) << 20;
 
-// The mark of a gap between stretches of the page: diagonal stripes this many logical pixels
-// apart, in two greys that show on light pages and dark ones.
-constexpr int kGapStripePeriod = 16;
-constexpr uchar kGapDark = 0x9c;
-constexpr uchar kGapLight = 0xd4;
-
 void returnFreedMemory()
 {
 #if defined(__GLIBC__)
@@ -169,14 +163,8 @@ bool LongCaptureStitcher::collectGapMark(int destRow, int rows)
     strip.stripPixels.resize(size_t(rows) * size_t(width) * 4);
     strip.destRow = destRow;
     strip.rowCount = rows;
-    uchar* p = strip.stripPixels.data();
-    for (int y = 0; y < rows; ++y) {
-      for (int x = 0; x < width; ++x, p += 4) {
-        const uchar grey = (x + y) % period < period / 2 ? kGapDark : kGapLight;
-        p[0] = p[1] = p[2] = grey;
-        p[3] = 0xff;
-      }
-    }
+    for (int y = 0; y < rows; ++y)
+      paintGapMarkRow(strip.stripPixels.data() + size_t(y) * size_t(width) * 4, width, y, period);
     s.collectedBytes += qint64(strip.stripPixels.size());
     s.collectedStrips.push_back(std::move(strip));
     return true;
@@ -198,6 +186,13 @@ QImage LongCaptureStitcher::composeAndRelease()
 QImage LongCaptureStitcher::composeImage(bool release)
 {
   State& s = *m_state;
+  if (const LedgerReading* reading = ledgerReading(); reading && !s.ledgerReleased) {
+    QImage image = composeFromLedger(*reading, release);
+    if (!image.isNull() || s.problem == Problem::OutOfMemory) {
+      s.ledgerReleased = release;
+      return image;
+    }
+  }
   if (!s.started || s.collectedStrips.empty()) return QImage();
   const int width = s.regionDeviceSize.width();
   const int height = s.stitchMatcher.canvas.rows;

@@ -1,0 +1,97 @@
+// The stitcher's exact record of the views, kept beside the frame-by-frame matching, and the
+// image read from it where it explains the capture: the matching goes by likeness of grey
+// signatures and needs rules of its own for steps the pixels leave open, while the record
+// places every view where its rows are the page's rows and leaves open only what the evidence
+// does (rowledgerrule.cpp). Where the rows never agree exactly (content drawn between rows, a
+// caret blinking, a bar that stays put at the top), the matching's result stands.
+
+#include "capture/stitch/longcapturestate.h"
+
+#include "capture/stitch/stitchlog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <cstdio>
+
+namespace dravik {
+
+const LedgerReading* LongCaptureStitcher::ledgerReading() const
+{
+  const State& s = *m_state;
+  State::Reading& cache = s.ledgerReading;
+  // Given up with the image it made: what was read then stands.
+  if (s.ledgerReleased) return cache.valid ? &cache.reading : nullptr;
+  if (!s.started || s.rowLedger.failed() || s.rowLedger.frames() < 2) return nullptr;
+  if (cache.frames != s.rowLedger.frames() || cache.region != s.regionDevice) {
+    LedgerOptions options;
+    options.rows = s.regionDevice.height();
+    options.leftBandMoves = s.regionDevice.left() > s.ledgerRegion.left();
+    options.rightBandMoves = s.regionDevice.right() < s.ledgerRegion.right();
+    options.gapRows = std::max(1, qRound(kGapMarkRows * s.framePixelRatio));
+    cache.reading = readLedger(s.rowLedger, options);
+    cache.frames = s.rowLedger.frames();
+    cache.region = s.regionDevice;
+    const LedgerReading& r = cache.reading;
+    // A stretch the record leaves apart that the matching joined: the rows never agreed
+    // exactly there, and the matching's likeness is the better witness.
+    const bool matchingLost = lostSoFar() || s.gapsMarked > 0;
+    cache.valid = r.exact && !r.rows.empty() && (r.gaps == 0 || matchingLost) &&
+                  s.rowLedger.frames() == s.frameEntries.size() + 1;
+    if (qEnvironmentVariableIsSet("LEDGER_TRACE"))
+      fprintf(stderr, "LEDGERTRACE valid %d exact %d gaps %d open %d rows %d frames %d/%d lost %d\n",
+              int(cache.valid), int(r.exact), r.gaps, r.open, int(r.rows.size()),
+              s.rowLedger.frames(), int(s.frameEntries.size()), int(matchingLost));
+    if (qEnvironmentVariableIsSet("LEDGER_TRACE"))
+      for (const QString& note : r.notes) fprintf(stderr, "LEDGERNOTE %s\n", qPrintable(note));
+    if (cache.valid)
+      for (const QString& note : r.notes)
+        qCInfo(lcStitch).noquote() << QStringLiteral("long capture: %1").arg(note);
+  }
+  return cache.valid ? &cache.reading : nullptr;
+}
+
+QImage LongCaptureStitcher::composeFromLedger(const LedgerReading& reading, bool release)
+{
+  State& s = *m_state;
+  const int width = s.regionDevice.width();
+  const int column = s.regionDevice.left() - s.ledgerRegion.left();
+  const int height = int(reading.rows.size());
+  if (width < 1 || height < 1 || column < 0 || column + width > s.rowLedger.width())
+    return QImage();
+  try {
+    if (release) {
+      // The strips are not needed for this image: their memory goes before the image's comes.
+      std::vector<Strip>().swap(s.collectedStrips);
+      s.collectedBytes = 0;
+    }
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull()) {
+      setProblem(Problem::OutOfMemory);
+      return QImage();
+    }
+    const int period = std::max(4, int(std::lround(kGapStripePeriod * s.framePixelRatio)));
+    const size_t rowBytes = size_t(width) * 4;
+    int mark = 0;
+    for (int y = 0; y < height; ++y) {
+      const int64_t row = reading.rows[size_t(y)];
+      uchar* out = image.scanLine(y);
+      if (row == LedgerReading::kGapMark) {
+        paintGapMarkRow(out, width, mark++, period);
+        continue;
+      }
+      mark = 0;
+      std::memcpy(out, s.rowLedger.pixels(uint32_t(row)) + size_t(column) * 4, rowBytes);
+    }
+    s.lastFilledRows = 0;
+    if (release) s.rowLedger.releasePixels();
+    image.setDevicePixelRatio(s.framePixelRatio);
+    return image;
+  } catch (const std::bad_alloc&) {
+    setProblem(Problem::OutOfMemory);
+    return QImage();
+  }
+}
+
+}  // namespace dravik

@@ -1,0 +1,875 @@
+// Where every view of a scrolling capture lay: one rule over the evidence, read top to bottom.
+//
+// The evidence is the exact record of the views (rowledger.h) and the wheel's notches counted
+// beside them. A screen draws a page row the same wherever it stands, so:
+//
+// 1. A placement of a view on the rows stitched before it is a candidate where every row the two
+//    share is the same row. Ink over blank, blank over ink, any row over another refutes it. A
+//    candidate has evidence where the rows it shares hold ink (a row unlike the one above it);
+//    where they are one row repeated (a blank stretch), the view may slide along it.
+// 2. The motion says where the view should be: with the wheel watched, the notches turned since
+//    a view at rest, times the rows a notch moves the page (learnt where views on ink measured
+//    it); in a window that jumps by whole notches that is exact, in one that glides the view lies
+//    between where it was and where the notches lead. Unwatched, the pace of the steps before.
+// 3. The motion chooses only among the candidates. One candidate where the motion allows: it
+//    holds. None there, and one with evidence: it holds, however far from the pace. Several, or
+//    none with evidence: the placement is open; the view starts a stretch of its own, tied to
+//    the one before by those candidates.
+// 4. At the end, views at rest on either side of an open tie measure it by the notches between
+//    them; a tie so measured at one of its candidates holds. Ties still open are placed at the
+//    candidate nearest what the motion guessed, and the capture is said to be incomplete; so is
+//    a stretch that shares no row with anything before it, which goes below a marked gap.
+//
+// A pass over the views that places only what the ink alone decides learns how the window
+// moves (whether it jumps or glides, the rows a notch moves) before the rule uses it.
+
+#include "capture/stitch/rowledgerrule.h"
+
+#include "capture/stitch/rowledger.h"
+#include "capture/stitch/stitchlog.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <set>
+
+namespace dravik {
+
+namespace {
+
+using Ids = std::vector<uint64_t>;
+
+constexpr uint64_t kPowBase = 0x9e3779b97f4a7c55ull;
+constexpr int kUnbounded = INT_MAX / 4;
+
+uint64_t mixPrint(uint64_t h, uint64_t part)
+{
+  h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h * 0xbf58476d1ce4e5b9ull;
+}
+
+// A sequence of row identities as the search reads it: a hash of every run of it, and where a
+// row differs from the row above.
+struct Prefix {
+  std::vector<uint64_t> hash;
+  std::vector<int> changes;
+  void build(const uint64_t* ids, int n)
+  {
+    hash.assign(size_t(n) + 1, 0);
+    changes.assign(size_t(n) + 1, 0);
+    for (int k = 0; k < n; ++k) {
+      hash[size_t(k) + 1] = hash[size_t(k)] * kPowBase + ids[k];
+      changes[size_t(k) + 1] = changes[size_t(k)] + (k > 0 && ids[k] != ids[k - 1] ? 1 : 0);
+    }
+  }
+  uint64_t of(int a, int b, const std::vector<uint64_t>& pow) const
+  {
+    return hash[size_t(b)] - hash[size_t(a)] * pow[size_t(b - a)];
+  }
+  // Rows of [a, b) unlike the row above them within it.
+  int changesWithin(int a, int b) const
+  {
+    return b - a < 2 ? 0 : changes[size_t(b)] - changes[size_t(a) + 1];
+  }
+};
+
+// A stretch of the page that views joined on their rows: its rows in its own numbering, its
+// first view at row 0.
+struct Stretch {
+  int top = 0;
+  Ids ids;
+  std::vector<uint32_t> kept;
+  std::vector<int> views;
+  std::vector<int> at;
+  Prefix prefix;
+  bool stale = true;
+  int end() const { return top + int(ids.size()); }
+  const Prefix& prefixed()
+  {
+    if (stale) {
+      prefix.build(ids.data(), int(ids.size()));
+      stale = false;
+    }
+    return prefix;
+  }
+  void place(int view, const Ids& rows, const std::vector<uint32_t>& keptRows, int d)
+  {
+    const int h = int(rows.size());
+    if (ids.empty()) {
+      top = d;
+      ids = rows;
+      kept = keptRows;
+    } else {
+      // A place past either end lies over blank rows that views without ink showed (the
+      // candidates allow it only then): the stretch's own row at that end, repeated.
+      if (d > end()) {
+        ids.insert(ids.end(), size_t(d - end()), ids.back());
+        kept.insert(kept.end(), size_t(d - int(kept.size()) - top), kept.back());
+      }
+      if (d + h < top) {
+        const size_t more = size_t(top - (d + h));
+        ids.insert(ids.begin(), more, ids.front());
+        kept.insert(kept.begin(), more, kept.front());
+        top = d + h;
+      }
+      if (d < top) {
+        const int more = top - d;
+        ids.insert(ids.begin(), rows.begin(), rows.begin() + std::min(more, h));
+        kept.insert(kept.begin(), keptRows.begin(), keptRows.begin() + std::min(more, h));
+        top = d;
+      }
+      if (d + h > end()) {
+        const int from = std::max(0, end() - d);
+        ids.insert(ids.end(), rows.begin() + from, rows.end());
+        kept.insert(kept.end(), keptRows.begin() + from, keptRows.end());
+      }
+    }
+    views.push_back(view);
+    at.push_back(d);
+    stale = true;
+  }
+  int placeOf(int view) const
+  {
+    for (size_t i = 0; i < views.size(); ++i)
+      if (views[i] == view) return at[i];
+    return INT_MIN;
+  }
+};
+
+// The placements of a view that its rows leave open on a stretch.
+struct Candidates {
+  // Those whose shared rows hold ink, every row alike.
+  std::vector<int> ink;
+  // Those whose shared rows are one row repeated, as closed ranges.
+  std::vector<std::pair<int, int>> flat;
+
+  bool none() const { return ink.empty() && flat.empty(); }
+  void addFlat(int d)
+  {
+    if (!flat.empty() && flat.back().second + 1 == d)
+      flat.back().second = d;
+    else
+      flat.emplace_back(d, d);
+  }
+  // How many lie in [lo, hi], and one of them.
+  long long countIn(int lo, int hi, int* one) const
+  {
+    long long n = 0;
+    for (const int d : ink) {
+      if (d >= lo && d <= hi) {
+        ++n;
+        *one = d;
+      }
+    }
+    for (const auto& [a, b] : flat) {
+      const int x = std::max(a, lo);
+      const int y = std::min(b, hi);
+      if (x <= y) {
+        n += (long long)(y) - x + 1;
+        *one = x;
+      }
+    }
+    return n;
+  }
+  bool holds(int d) const
+  {
+    int one = 0;
+    return countIn(d, d, &one) > 0;
+  }
+  // The candidate nearest to d (ties to the lower).
+  int nearest(int d) const
+  {
+    long long best = LLONG_MAX;
+    int pick = d;
+    auto consider = [&](int c) {
+      const long long dist = std::llabs((long long)(c) - d);
+      if (dist < best) {
+        best = dist;
+        pick = c;
+      }
+    };
+    for (const int c : ink) consider(c);
+    for (const auto& [a, b] : flat) consider(std::clamp(d, a, b));
+    return pick;
+  }
+};
+
+// How the window moves for the wheel, as the views placed on ink alone show it. A notch moves
+// the page by a number of rows, at once or gliding over a few frames; where the page is at a
+// frame is then bounded by the notches turned: those older than the glide are shown whole, the
+// newer ones in part.
+struct Motion {
+  bool wheel = false;
+  // Frames after the one a notch is counted with by which its motion is shown whole: 0 where
+  // a notch moves the view at once.
+  int glide = 0;
+  // The least and most rows a notch may move the page by, as the views on ink measured it; equal
+  // where exact. Unknown: 1 and unbounded.
+  long long rowsLo = 1;
+  long long rowsHi = kUnbounded;
+  // Notches turned down and up through each frame (entry f + 1 for frame f).
+  std::vector<int> downs;
+  std::vector<int> ups;
+
+  bool exact() const { return rowsLo == rowsHi; }
+  int frames() const { return int(downs.size()) - 1; }
+  // Notches turned in frames (a, b].
+  int downIn(int a, int b) const
+  {
+    a = std::clamp(a, -1, frames() - 1);
+    b = std::clamp(b, -1, frames() - 1);
+    return b > a ? downs[size_t(b) + 1] - downs[size_t(a) + 1] : 0;
+  }
+  int upIn(int a, int b) const
+  {
+    a = std::clamp(a, -1, frames() - 1);
+    b = std::clamp(b, -1, frames() - 1);
+    return b > a ? ups[size_t(b) + 1] - ups[size_t(a) + 1] : 0;
+  }
+  // Every notch turned through frame f is shown whole at f.
+  bool settledAt(int f) const { return downIn(f - glide, f) + upIn(f - glide, f) == 0; }
+  // The notches, as whole ones, the page moved by from frame a to frame b: the least and the
+  // most. Those turned after a and shown whole by b count whole; those turned in the glide
+  // before a or the glide before b count in part.
+  void notchesBetween(int a, int b, int* least, int* most) const
+  {
+    const int down = downIn(a - glide, b);
+    const int up = upIn(a - glide, b);
+    const int downWhole = downIn(a, b - glide);
+    const int upWhole = upIn(a, b - glide);
+    *least = downWhole - up;
+    *most = down - upWhole;
+  }
+  // The rows the page moved by from a frame showing one view to a frame showing another.
+  void rowsBetween(int a, int b, long long* lo, long long* hi) const
+  {
+    int least = 0;
+    int most = 0;
+    notchesBetween(a, b, &least, &most);
+    *lo = least >= 0 ? least * rowsLo : std::max<long long>(least * rowsHi, -kUnbounded);
+    *hi = most >= 0 ? std::min<long long>(most * rowsHi, kUnbounded) : most * rowsLo;
+  }
+};
+
+struct Tie {
+  int from = 0;  // the stretch tied to
+  int to = 0;    // the stretch that begins with the open view
+  Candidates candidates;
+  int guess = 0;
+  bool gap = false;
+};
+
+class Reader {
+ public:
+  Reader(const RowLedger& ledger, const LedgerOptions& options)
+      : m_ledger(ledger), m_options(options)
+  {
+  }
+
+  LedgerReading read();
+
+ private:
+  struct Pass {
+    std::vector<Stretch> stretches;
+    std::vector<Tie> ties;
+    // Per view: its stretch (-1: a view without ink, or none).
+    std::vector<int> stretchOf;
+  };
+
+  void buildIdentities(bool left, bool right);
+  void findMovingBands(bool* left, bool* right);
+  Candidates candidatesFor(int view, Stretch& s, const std::set<uint64_t>& flatSeen);
+  void placeViews(Pass& pass, const Motion* motion);
+  Motion learnMotion(const Pass& pass) const;
+  bool hasInk(int view) const { return m_prefix[size_t(view)].changesWithin(0, m_rows) > 0; }
+  // The interval the motion allows for the view on stretch s, and its best guess.
+  void motionAllows(const Pass& pass, const Motion* motion, int view, int s, int* lo, int* hi,
+                    int* guess) const;
+
+  const RowLedger& m_ledger;
+  const LedgerOptions& m_options;
+  int m_rows = 0;
+  std::vector<uint64_t> m_identity;  // per kept row
+  std::vector<Ids> m_views;          // per view: its rows' identities
+  std::vector<Prefix> m_prefix;
+  std::vector<uint64_t> m_pow;
+  QStringList m_notes;
+};
+
+void Reader::buildIdentities(bool left, bool right)
+{
+  const size_t n = m_ledger.distinctRows();
+  m_identity.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const RowLedger::RowPrint& p = m_ledger.print(uint32_t(i));
+    uint64_t h = mixPrint(0x51ed270b27b1d3c5ull, p.mid);
+    h = mixPrint(h, left ? 0 : p.left);
+    h = mixPrint(h, right ? 0 : p.right);
+    m_identity[i] = h;
+  }
+  const auto& views = m_ledger.views();
+  m_views.assign(views.size(), Ids());
+  m_prefix.assign(views.size(), Prefix());
+  for (size_t v = 0; v < views.size(); ++v) {
+    Ids& ids = m_views[v];
+    ids.resize(size_t(m_rows));
+    for (int r = 0; r < m_rows; ++r) ids[size_t(r)] = m_identity[views[v].rows[size_t(r)]];
+    m_prefix[v].build(ids.data(), m_rows);
+  }
+}
+
+// A side band holds a thumb where two views that their middles place on each other, on ink,
+// disagree in it: the page moved one way, the band's content another.
+void Reader::findMovingBands(bool* left, bool* right)
+{
+  const auto& views = m_ledger.views();
+  int checked = 0;
+  for (size_t v = 1; v < views.size() && checked < 24 && !(*left && *right); ++v) {
+    if (!hasInk(int(v)) || !hasInk(int(v) - 1)) continue;
+    Stretch s;
+    s.place(int(v) - 1, m_views[v - 1], views[v - 1].rows, 0);
+    const Candidates c = candidatesFor(int(v), s, {});
+    if (c.ink.size() != 1 || !c.flat.empty()) continue;
+    ++checked;
+    const int d = c.ink.front();
+    for (int r = std::max(0, -d); r < std::min(m_rows, m_rows - d); ++r) {
+      const RowLedger::RowPrint& a = m_ledger.print(views[v].rows[size_t(r)]);
+      const RowLedger::RowPrint& b = m_ledger.print(views[v - 1].rows[size_t(r + d)]);
+      if (a.left != b.left) *left = true;
+      if (a.right != b.right) *right = true;
+    }
+  }
+}
+
+Candidates Reader::candidatesFor(int view, Stretch& s, const std::set<uint64_t>& flatSeen)
+{
+  const Ids& v = m_views[size_t(view)];
+  const Prefix& pv = m_prefix[size_t(view)];
+  const Prefix& pc = s.prefixed();
+  const int h = m_rows;
+  const int m = int(s.ids.size());
+  Candidates c;
+  if (m == 0 || h == 0) return c;
+  // A view that begins with a run of the row the stretch ends in may go on past its end, over
+  // rows that views without ink showed between: placements from where the runs overlap least.
+  int belowFrom = kUnbounded;
+  if (v.front() == s.ids.back() && flatSeen.count(v.front())) {
+    int lead = 1;
+    while (lead < h && v[size_t(lead)] == v.front()) ++lead;
+    int tail = 1;
+    while (tail < m && s.ids[size_t(m - 1 - tail)] == s.ids.back()) ++tail;
+    belowFrom = s.end() - std::min(lead, tail);
+  }
+  int aboveTo = -kUnbounded;
+  if (v.back() == s.ids.front() && flatSeen.count(v.back())) {
+    int trail = 1;
+    while (trail < h && v[size_t(h - 1 - trail)] == v.back()) ++trail;
+    int head = 1;
+    while (head < m && s.ids[size_t(head)] == s.ids.front()) ++head;
+    aboveTo = s.top + std::min(trail, head) - h;
+  }
+  if (aboveTo > -kUnbounded) c.flat.emplace_back(-kUnbounded, aboveTo);
+  for (int d = s.top - h + 1; d <= s.end() - 1; ++d) {
+    if (d <= aboveTo || d >= belowFrom) continue;
+    const int i0 = std::max(0, s.top - d);
+    const int i1 = std::min(h, s.end() - d);
+    const int j0 = d + i0 - s.top;
+    if (pv.of(i0, i1, m_pow) != pc.of(j0, j0 + (i1 - i0), m_pow)) continue;
+    if (pv.changesWithin(i0, i1) == 0) {
+      c.addFlat(d);
+      continue;
+    }
+    // Hashes agree by chance once in a long while: the rows themselves decide.
+    bool same = true;
+    for (int i = i0; i < i1 && same; ++i) same = v[size_t(i)] == s.ids[size_t(d + i - s.top)];
+    if (same) c.ink.push_back(d);
+  }
+  if (belowFrom < kUnbounded) c.addFlat(belowFrom), c.flat.back().second = kUnbounded;
+  return c;
+}
+
+Motion Reader::learnMotion(const Pass& pass) const
+{
+  const auto& views = m_ledger.views();
+  const int n = int(views.size());
+  Motion m;
+  m.wheel = m_ledger.wheelWatched();
+  const auto& downs = m_ledger.frameDowns();
+  const auto& ups = m_ledger.frameUps();
+  m.downs.assign(downs.size() + 1, 0);
+  m.ups.assign(ups.size() + 1, 0);
+  for (size_t f = 0; f < downs.size(); ++f) {
+    m.downs[f + 1] = m.downs[f] + downs[f];
+    m.ups[f + 1] = m.ups[f] + ups[f];
+  }
+  if (!m.wheel) return m;
+  auto lastFrame = [&](int v) { return views[size_t(v)].firstFrame + views[size_t(v)].frames - 1; };
+  // The glide: how many frames after the last notch a view on ink was still seen moving. A move
+  // with no notch for far longer is no glide but the page dragged.
+  constexpr int kLongestGlide = 30;
+  for (int v = 1; v < n; ++v) {
+    const int s = pass.stretchOf[size_t(v)];
+    if (s < 0 || s != pass.stretchOf[size_t(v) - 1]) continue;
+    const int moved = views[size_t(v)].firstFrame;
+    int age = 0;
+    while (age <= kLongestGlide && m.downIn(moved - age - 1, moved - age) +
+                                           m.upIn(moved - age - 1, moved - age) ==
+                                       0)
+      ++age;
+    if (age <= kLongestGlide) m.glide = std::max(m.glide, age);
+  }
+  // A notch's rows: each run of views on ink in a stretch bounds it, from the run's first view
+  // to every later one and from each to the next.
+  long long lo = 1;
+  long long hi = kUnbounded;
+  auto bound = [&](long long rows, int least, int most) {
+    if (rows == 0) return;
+    if (rows < 0) {
+      rows = -rows;
+      std::swap(least, most);
+      least = -least;
+      most = -most;
+    }
+    if (most <= 0) return;  // the page went against its notches: dragged, or at its end
+    const long long below = (rows + most - 1) / most;
+    const long long above = least > 0 ? rows / least : kUnbounded;
+    if (below > hi || above < lo) return;  // at odds with the rest: left out
+    lo = std::max(lo, below);
+    hi = std::min(hi, above);
+  };
+  for (const Stretch& st : pass.stretches) {
+    for (size_t i = 1; i < st.views.size(); ++i) {
+      for (const size_t from : {size_t(0), i - 1}) {
+        if (from == i - 1 && i - 1 == 0) continue;
+        int least = 0;
+        int most = 0;
+        m.notchesBetween(lastFrame(st.views[from]), views[size_t(st.views[i])].firstFrame, &least,
+                         &most);
+        bound(st.at[i] - st.at[from], least, most);
+      }
+    }
+  }
+  m.rowsLo = lo;
+  m.rowsHi = hi;
+  return m;
+}
+
+void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int s, int* lo,
+                          int* hi, int* guess) const
+{
+  const auto& views = m_ledger.views();
+  const Stretch& st = pass.stretches[size_t(s)];
+  const int last = st.views.back();
+  const int placeLast = st.at.back();
+  *lo = -kUnbounded;
+  *hi = kUnbounded;
+  *guess = placeLast;
+  if (motion && motion->wheel) {
+    long long a = 0;
+    long long b = 0;
+    motion->rowsBetween(views[size_t(last)].firstFrame + views[size_t(last)].frames - 1,
+                        views[size_t(view)].firstFrame, &a, &b);
+    *lo = int(std::clamp<long long>(placeLast + a, -kUnbounded, kUnbounded));
+    *hi = int(std::clamp<long long>(placeLast + b, -kUnbounded, kUnbounded));
+    *guess = b < kUnbounded && a > -kUnbounded ? int(placeLast + (a + b) / 2) : placeLast;
+    return;
+  }
+  // Unwatched, the pace: the last steps between views of this stretch.
+  std::vector<int> steps;
+  for (size_t i = st.views.size(); i-- > 1 && steps.size() < 3;)
+    steps.push_back(st.at[i] - st.at[i - 1]);
+  if (steps.empty()) return;
+  const auto [mn, mx] = std::minmax_element(steps.begin(), steps.end());
+  *lo = placeLast + std::min(0, 2 * *mn) - 2;
+  *hi = placeLast + std::max(0, 2 * *mx) + 2;
+  std::vector<int> sorted = steps;
+  std::sort(sorted.begin(), sorted.end());
+  *guess = placeLast + sorted[sorted.size() / 2];
+}
+
+void Reader::placeViews(Pass& pass, const Motion* motion)
+{
+  const auto& views = m_ledger.views();
+  const int n = int(views.size());
+  pass.stretchOf.assign(size_t(n), -1);
+  pass.stretches.emplace_back();
+  pass.stretches.back().place(0, m_views[0], views[0].rows, 0);
+  pass.stretchOf[0] = 0;
+  int current = 0;
+  // Rows views without ink showed since a view was last placed.
+  std::set<uint64_t> flatSeen;
+  for (int v = 1; v < n; ++v) {
+    if (!hasInk(v)) {
+      flatSeen.insert(m_views[size_t(v)].front());
+      continue;
+    }
+    Candidates c = candidatesFor(v, pass.stretches[size_t(current)], flatSeen);
+    int lo = 0;
+    int hi = 0;
+    int guess = 0;
+    motionAllows(pass, motion, v, current, &lo, &hi, &guess);
+    int inside = 0;
+    const long long count = c.countIn(lo, hi, &inside);
+    int place = INT_MIN;
+    if (!motion) {
+      if (c.ink.size() == 1 && c.flat.empty()) place = c.ink.front();
+    } else if (count == 1) {
+      place = inside;
+    } else if (count == 0 && c.ink.size() == 1) {
+      place = c.ink.front();
+    }
+    // Back up over a tie: the view may lie on a stretch before, on its ink alone.
+    if (place == INT_MIN) {
+      for (int s = int(pass.stretches.size()) - 1; s >= 0; --s) {
+        if (s == current) continue;
+        const Candidates back = candidatesFor(v, pass.stretches[size_t(s)], {});
+        if (back.ink.size() == 1 && back.flat.empty()) {
+          current = s;
+          place = back.ink.front();
+          break;
+        }
+      }
+      if (place != INT_MIN) {
+        pass.stretches[size_t(current)].place(v, m_views[size_t(v)], views[size_t(v)].rows,
+                                              place);
+        pass.stretchOf[size_t(v)] = current;
+        flatSeen.clear();
+        continue;
+      }
+    }
+    if (motion)
+      qCDebug(lcStitch).noquote()
+          << QStringLiteral("ledger: frame %1 on stretch %2: %3 ink fits%4, %5 flat ranges from "
+                            "%6; the motion allows %7..%8, guesses %9: %10")
+                 .arg(views[size_t(v)].firstFrame)
+                 .arg(current)
+                 .arg(c.ink.size())
+                 .arg(c.ink.empty() ? QString() : QStringLiteral(" (first %1)").arg(c.ink.front()))
+                 .arg(c.flat.size())
+                 .arg(c.flat.empty() ? 0 : c.flat.front().first)
+                 .arg(lo)
+                 .arg(hi)
+                 .arg(guess)
+                 .arg(place != INT_MIN ? QStringLiteral("placed at %1").arg(place)
+                                       : QStringLiteral("open"));
+    if (place != INT_MIN) {
+      pass.stretches[size_t(current)].place(v, m_views[size_t(v)], views[size_t(v)].rows, place);
+      pass.stretchOf[size_t(v)] = current;
+      flatSeen.clear();
+      continue;
+    }
+    Tie tie;
+    tie.from = current;
+    tie.to = int(pass.stretches.size());
+    tie.gap = c.none();
+    tie.guess = c.none() ? guess : c.nearest(guess);
+    tie.candidates = std::move(c);
+    pass.ties.push_back(std::move(tie));
+    pass.stretches.emplace_back();
+    pass.stretches.back().place(v, m_views[size_t(v)], views[size_t(v)].rows, 0);
+    current = int(pass.stretches.size()) - 1;
+    pass.stretchOf[size_t(v)] = current;
+    flatSeen.clear();
+  }
+}
+
+// Stretches joined by what is known of their places: each one's place from its group's first.
+struct Joins {
+  std::vector<int> parent;
+  std::vector<long long> offset;  // place less the parent's
+  explicit Joins(size_t n) : parent(n), offset(n, 0) { std::iota(parent.begin(), parent.end(), 0); }
+  int find(int i)
+  {
+    if (parent[size_t(i)] == i) return i;
+    const int root = find(parent[size_t(i)]);
+    if (parent[size_t(i)] != root) {
+      offset[size_t(i)] += offset[size_t(parent[size_t(i)])];
+      parent[size_t(i)] = root;
+    }
+    return root;
+  }
+  long long placeOf(int i)
+  {
+    find(i);
+    return offset[size_t(i)];
+  }
+  // Joins j at value past i; false where they were joined otherwise.
+  bool join(int i, int j, long long value)
+  {
+    const int ri = find(i);
+    const int rj = find(j);
+    if (ri == rj) return placeOf(j) - placeOf(i) == value;
+    parent[size_t(rj)] = ri;
+    offset[size_t(rj)] = placeOf(i) + value - placeOf(j);
+    return true;
+  }
+};
+
+LedgerReading Reader::read()
+{
+  LedgerReading out;
+  const auto& views = m_ledger.views();
+  m_rows = std::clamp(m_options.rows, 0, m_ledger.height());
+  if (views.empty() || m_rows < 2) return out;
+  const int n = int(views.size());
+  m_pow.clear();
+  m_pow.push_back(1);
+  auto growPow = [&](long long len) {
+    while (m_pow.size() <= size_t(len)) m_pow.push_back(m_pow.back() * kPowBase);
+  };
+  growPow(m_rows);
+  bool left = m_options.leftBandMoves;
+  bool right = m_options.rightBandMoves;
+  // The middles alone first: a band with a thumb in it would keep views from fitting at all.
+  buildIdentities(true, true);
+  findMovingBands(&left, &right);
+  buildIdentities(left, right);
+
+  Pass first;
+  placeViews(first, nullptr);
+  const Motion motion = learnMotion(first);
+  qCDebug(lcStitch).noquote() << QStringLiteral(
+                                      "ledger: %1 views; wheel %2, glide %3 frames, %4-%5 rows a "
+                                      "notch")
+                                      .arg(n)
+                                      .arg(motion.wheel)
+                                      .arg(motion.glide)
+                                      .arg(motion.rowsLo)
+                                      .arg(motion.rowsHi);
+  Pass pass;
+  placeViews(pass, &motion);
+
+  // Views at rest on ink on either side of ties measure them by the notches between.
+  const size_t stretches = pass.stretches.size();
+  Joins across(stretches);
+  for (const Tie& t : pass.ties)
+    if (!t.gap) across.join(t.from, t.to, 0);
+  // A view's first frame at which every notch turned before was shown whole (-1: none).
+  auto settledFrame = [&](int v) {
+    const RowLedger::View& view = views[size_t(v)];
+    for (int f = view.firstFrame; f < view.firstFrame + view.frames; ++f)
+      if (motion.settledAt(f)) return f;
+    return -1;
+  };
+  Joins joins(stretches);
+  if (motion.wheel && motion.exact()) {
+    int lastRest = -1;
+    int lastFrame = -1;
+    for (int v = 0; v < n; ++v) {
+      const int s = pass.stretchOf[size_t(v)];
+      const int f = s >= 0 ? settledFrame(v) : -1;
+      if (f < 0) continue;
+      if (lastRest >= 0) {
+        const int r = pass.stretchOf[size_t(lastRest)];
+        if (r != s && across.find(r) == across.find(s)) {
+          const long long rows =
+              motion.rowsLo * (motion.downIn(lastFrame, f) - motion.upIn(lastFrame, f));
+          const long long value = pass.stretches[size_t(r)].placeOf(lastRest) + rows -
+                                  pass.stretches[size_t(s)].placeOf(v);
+          if (!joins.join(r, s, value))
+            m_notes << QStringLiteral("the notches between frames %1 and %2 disagree with others")
+                           .arg(lastFrame)
+                           .arg(f);
+        }
+      }
+      lastRest = v;
+      lastFrame = f;
+    }
+  }
+  int contradictions = 0;
+  for (const Tie& t : pass.ties) {
+    if (t.gap) continue;
+    const int firstFrame = views[size_t(pass.stretches[size_t(t.to)].views.front())].firstFrame;
+    if (joins.find(t.from) == joins.find(t.to)) {
+      const long long value = joins.placeOf(t.to) - joins.placeOf(t.from);
+      if (value >= INT_MIN / 2 && value <= INT_MAX / 2 && t.candidates.holds(int(value)))
+        continue;
+      ++contradictions;
+      m_notes << QStringLiteral("frame %1: the notches put it where its rows do not fit")
+                     .arg(firstFrame);
+      continue;
+    }
+    joins.join(t.from, t.to, t.guess);
+    ++out.open;
+    m_notes << QStringLiteral(
+                   "frame %1: its rows fit several places and the motion does not single one "
+                   "out; placed %2 rows on")
+                   .arg(firstFrame)
+                   .arg(t.guess);
+  }
+  out.gaps = int(std::count_if(pass.ties.begin(), pass.ties.end(), [](auto& t) { return t.gap; }));
+
+  // The stretches laid out: each group of joined ones where its places put it, and each group
+  // after the first below everything before it, past the mark of a gap.
+  std::vector<long long> groupTop(stretches, LLONG_MAX);
+  std::vector<long long> groupEnd(stretches, LLONG_MIN);
+  std::vector<int> groupFirst(stretches, -1);
+  for (size_t s = 0; s < stretches; ++s) {
+    const int root = joins.find(int(s));
+    const long long at = joins.placeOf(int(s));
+    groupTop[size_t(root)] = std::min(groupTop[size_t(root)], at + pass.stretches[s].top);
+    groupEnd[size_t(root)] = std::max(groupEnd[size_t(root)], at + pass.stretches[s].end());
+    if (groupFirst[size_t(root)] < 0) groupFirst[size_t(root)] = int(s);
+  }
+  std::vector<long long> place(stretches, 0);
+  std::vector<long long> groupShift(stretches, 0);
+  std::vector<bool> afterGapStretch(stretches, false);
+  std::vector<std::pair<long long, long long>> marks;
+  long long top = LLONG_MAX;
+  long long bottom = LLONG_MIN;
+  for (size_t s = 0; s < stretches; ++s) {
+    const int root = joins.find(int(s));
+    if (groupFirst[size_t(root)] != int(s)) continue;
+    if (s == 0) {
+      groupShift[size_t(root)] = -joins.placeOf(0);
+    } else {
+      marks.emplace_back(bottom, bottom + m_options.gapRows);
+      groupShift[size_t(root)] = bottom + m_options.gapRows - groupTop[size_t(root)];
+      afterGapStretch[s] = true;
+    }
+    top = std::min(top, groupTop[size_t(root)] + groupShift[size_t(root)]);
+    bottom = std::max(bottom, groupEnd[size_t(root)] + groupShift[size_t(root)]);
+  }
+  for (size_t s = 0; s < stretches; ++s)
+    place[s] = joins.placeOf(int(s)) + groupShift[size_t(joins.find(int(s)))];
+  // Each view's place: those with ink where their stretch lies, those without where the notches
+  // since the last view at rest on ink put them (the last view on ink where none rested).
+  std::vector<long long> viewPlace(size_t(n), LLONG_MIN);
+  for (int v = 0; v < n; ++v) {
+    const int s = pass.stretchOf[size_t(v)];
+    if (s >= 0) viewPlace[size_t(v)] = place[size_t(s)] + pass.stretches[size_t(s)].placeOf(v);
+  }
+  // Views without ink: where the notches since the last view on ink put them, exactly from a
+  // view at rest where the notch's rows are known, else between the least and the most.
+  int anchor = 0;
+  int anchorFrame = 0;
+  int lastInk = 0;
+  for (int v = 0; v < n; ++v) {
+    const RowLedger::View& view = views[size_t(v)];
+    if (viewPlace[size_t(v)] != LLONG_MIN) {
+      lastInk = v;
+      if (const int f = settledFrame(v); f >= 0) {
+        anchor = v;
+        anchorFrame = f;
+      }
+      continue;
+    }
+    const int f = motion.wheel ? settledFrame(v) : -1;
+    if (motion.wheel && motion.exact() && f >= 0 && anchor == lastInk) {
+      viewPlace[size_t(v)] = viewPlace[size_t(anchor)] +
+                             motion.rowsLo * (motion.downIn(anchorFrame, f) -
+                                              motion.upIn(anchorFrame, f));
+      continue;
+    }
+    long long a = 0;
+    long long b = 0;
+    const RowLedger::View& inked = views[size_t(lastInk)];
+    if (motion.wheel)
+      motion.rowsBetween(inked.firstFrame + inked.frames - 1, view.firstFrame + view.frames - 1,
+                         &a, &b);
+    viewPlace[size_t(v)] =
+        viewPlace[size_t(lastInk)] +
+        (a > -kUnbounded && b < kUnbounded ? (a + b) / 2 : 0);
+  }
+  // Views without ink past either end of the image showed blank rows there: as many as the
+  // notches measure. Nothing else can: a blank view looks the same wherever it stands, and the
+  // page's end stops the view short of the notches without a sign.
+  long long extendTop = top;
+  long long extendBottom = bottom;
+  uint32_t topRow = 0;
+  uint32_t bottomRow = 0;
+  for (int v = 0; v < n; ++v) {
+    if (pass.stretchOf[size_t(v)] >= 0) continue;
+    const long long p = viewPlace[size_t(v)];
+    if (p + m_rows > extendBottom) {
+      extendBottom = p + m_rows;
+      bottomRow = views[size_t(v)].rows.front();
+    }
+    if (p < extendTop) {
+      extendTop = p;
+      topRow = views[size_t(v)].rows.front();
+    }
+  }
+  if (extendBottom > bottom || extendTop < top) {
+    ++out.open;
+    m_notes << QStringLiteral(
+        "blank rows at the image's end rest on the wheel's notches alone: the page's end may "
+        "have stopped the view short of them");
+  }
+  if (extendTop == LLONG_MAX || extendBottom - extendTop > (long long)(INT_MAX / 2)) return out;
+  out.top = int(extendTop);
+  const size_t height = size_t(extendBottom - extendTop);
+  std::vector<int64_t> rows(height, LedgerReading::kGapMark);
+  std::vector<uint64_t> rowIds(height, 0);
+  // 0: nothing yet, 1: a stretch's row, 2: a gap's mark, 3: a blank view's row past the ends.
+  std::vector<uint8_t> filled(height, 0);
+  for (const auto& [a, b] : marks)
+    for (long long r = a; r < b; ++r) filled[size_t(r - extendTop)] = 2;
+  for (long long r = extendTop; r < top; ++r) {
+    filled[size_t(r - extendTop)] = 3;
+    rows[size_t(r - extendTop)] = topRow;
+  }
+  for (long long r = bottom; r < extendBottom; ++r) {
+    filled[size_t(r - extendTop)] = 3;
+    rows[size_t(r - extendTop)] = bottomRow;
+  }
+  for (size_t s = 0; s < stretches; ++s) {
+    const Stretch& st = pass.stretches[s];
+    for (int r = 0; r < int(st.ids.size()); ++r) {
+      const size_t at = size_t(place[s] + st.top + r - extendTop);
+      if (filled[at] == 0) {
+        filled[at] = 1;
+        rows[at] = st.kept[size_t(r)];
+        rowIds[at] = st.ids[size_t(r)];
+      } else if (filled[at] != 1 || rowIds[at] != st.ids[size_t(r)]) {
+        ++contradictions;
+        m_notes << QStringLiteral("two stretches disagree at image row %1").arg(at);
+        break;
+      }
+    }
+  }
+  // Rows between stretches that views without ink showed: the blank row on either side. A hole
+  // with unlike rows around it is rows nothing showed, marked as a gap.
+  for (size_t i = 0; i < height; ++i) {
+    if (filled[i] != 0) continue;
+    size_t j = i;
+    while (j < height && filled[j] == 0) ++j;
+    if (i > 0 && j < height && filled[i - 1] == 1 && filled[j] == 1 &&
+        rowIds[i - 1] == rowIds[j]) {
+      for (size_t k = i; k < j; ++k) rows[k] = rows[i - 1];
+    } else {
+      ++contradictions;
+      m_notes << QStringLiteral("image rows %1-%2: no view showed them").arg(i).arg(j);
+    }
+    i = j;
+  }
+  out.rows = std::move(rows);
+  out.incomplete = out.open > 0 || out.gaps > 0 || contradictions > 0;
+  out.exact = contradictions == 0;
+
+  out.frameOffsets.assign(size_t(m_ledger.frames()), 0);
+  out.frameAfterGap.assign(size_t(m_ledger.frames()), false);
+  for (int v = 0; v < n; ++v) {
+    const RowLedger::View& view = views[size_t(v)];
+    for (int f = 0; f < view.frames; ++f)
+      if (view.firstFrame + f < int(out.frameOffsets.size()))
+        out.frameOffsets[size_t(view.firstFrame + f)] = int(viewPlace[size_t(v)]);
+    const int s = pass.stretchOf[size_t(v)];
+    if (s >= 0 && afterGapStretch[size_t(s)] && pass.stretches[size_t(s)].views.front() == v)
+      out.frameAfterGap[size_t(view.firstFrame)] = true;
+  }
+  out.notes = m_notes;
+  return out;
+}
+
+}  // namespace
+
+LedgerReading readLedger(const RowLedger& ledger, const LedgerOptions& options)
+{
+  Reader reader(ledger, options);
+  return reader.read();
+}
+
+}  // namespace dravik
