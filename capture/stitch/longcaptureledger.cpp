@@ -37,8 +37,11 @@ const LedgerReading* LongCaptureStitcher::ledgerReading() const
     // A stretch the record leaves apart that the matching joined: the rows never agreed
     // exactly there, and the matching's likeness is the better witness.
     const bool matchingLost = lostSoFar() || s.gapsMarked > 0;
-    cache.valid = r.exact && !r.rows.empty() && (r.gaps == 0 || matchingLost) &&
-                  s.rowLedger.frames() == s.frameEntries.size() + 1;
+    // Where the matching says it lost rows, the record, told where it is open, is the better
+    // account; where the matching says all is well, only an exact reading without gaps
+    // overrules it.
+    cache.valid = !r.rows.empty() && s.rowLedger.frames() == s.frameEntries.size() + 1 &&
+                  (matchingLost || (r.exact && r.gaps == 0));
     if (qEnvironmentVariableIsSet("LEDGER_TRACE"))
       fprintf(stderr, "LEDGERTRACE valid %d exact %d gaps %d open %d rows %d frames %d/%d lost %d\n",
               int(cache.valid), int(r.exact), r.gaps, r.open, int(r.rows.size()),

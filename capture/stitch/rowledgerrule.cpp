@@ -212,6 +212,14 @@ struct Motion {
   // Notches turned down and up through each frame (entry f + 1 for frame f).
   std::vector<int> downs;
   std::vector<int> ups;
+  // Frames where a view on ink had moved with no notch to account for it, in order: across
+  // them the notches bound nothing.
+  std::vector<int> unexplained;
+  bool explained(int a, int b) const
+  {
+    const auto it = std::upper_bound(unexplained.begin(), unexplained.end(), a);
+    return it == unexplained.end() || *it > b;
+  }
 
   bool exact() const { return rowsLo == rowsHi; }
   int frames() const { return int(downs.size()) - 1; }
@@ -245,6 +253,11 @@ struct Motion {
   // The rows the page moved by from a frame showing one view to a frame showing another.
   void rowsBetween(int a, int b, long long* lo, long long* hi) const
   {
+    if (!explained(a, b)) {
+      *lo = -kUnbounded;
+      *hi = kUnbounded;
+      return;
+    }
     int least = 0;
     int most = 0;
     notchesBetween(a, b, &least, &most);
@@ -406,9 +419,12 @@ Motion Reader::learnMotion(const Pass& pass) const
   }
   if (!m.wheel) return m;
   auto lastFrame = [&](int v) { return views[size_t(v)].firstFrame + views[size_t(v)].frames - 1; };
-  // The glide: how many frames after the last notch a view on ink was still seen moving. A move
-  // with no notch for far longer is no glide but the page dragged.
+  // The glide: how many frames after the last notch views on ink are seen moving. A glide shows
+  // its notch at every age up to its length; a move older than any age seen below it, or with
+  // no notch for far longer, is the page dragged (or moved by keys), which no notch measures.
   constexpr int kLongestGlide = 30;
+  std::vector<int> ages;
+  std::vector<int> ageFrames;
   for (int v = 1; v < n; ++v) {
     const int s = pass.stretchOf[size_t(v)];
     if (s < 0 || s != pass.stretchOf[size_t(v) - 1]) continue;
@@ -418,8 +434,14 @@ Motion Reader::learnMotion(const Pass& pass) const
                                            m.upIn(moved - age - 1, moved - age) ==
                                        0)
       ++age;
-    if (age <= kLongestGlide) m.glide = std::max(m.glide, age);
+    ages.push_back(age);
+    ageFrames.push_back(moved);
   }
+  std::vector<int> seen(size_t(kLongestGlide) + 2, 0);
+  for (const int age : ages) ++seen[size_t(std::min(age, kLongestGlide + 1))];
+  while (m.glide + 1 <= kLongestGlide && seen[size_t(m.glide) + 1] > 0) ++m.glide;
+  for (size_t i = 0; i < ages.size(); ++i)
+    if (ages[i] > m.glide) m.unexplained.push_back(ageFrames[i]);
   // A notch's rows: each run of views on ink in a stretch bounds it, from the run's first view
   // to every later one and from each to the next.
   long long lo = 1;
@@ -443,10 +465,12 @@ Motion Reader::learnMotion(const Pass& pass) const
     for (size_t i = 1; i < st.views.size(); ++i) {
       for (const size_t from : {size_t(0), i - 1}) {
         if (from == i - 1 && i - 1 == 0) continue;
+        const int a = lastFrame(st.views[from]);
+        const int b = views[size_t(st.views[i])].firstFrame;
+        if (!m.explained(a, b)) continue;
         int least = 0;
         int most = 0;
-        m.notchesBetween(lastFrame(st.views[from]), views[size_t(st.views[i])].firstFrame, &least,
-                         &most);
+        m.notchesBetween(a, b, &least, &most);
         bound(st.at[i] - st.at[from], least, most);
       }
     }
@@ -512,11 +536,16 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     motionAllows(pass, motion, v, current, &lo, &hi, &guess);
     int inside = 0;
     const long long count = c.countIn(lo, hi, &inside);
+    // Rows with ink that fit are evidence; a slide along blank rows is none.
+    int inkInside = 0;
+    for (const int d : c.ink) inkInside += d >= lo && d <= hi ? 1 : 0;
     int place = INT_MIN;
     if (!motion) {
       if (c.ink.size() == 1 && c.flat.empty()) place = c.ink.front();
     } else if (count == 1) {
       place = inside;
+    } else if (inkInside == 1) {
+      place = *std::find_if(c.ink.begin(), c.ink.end(), [&](int d) { return d >= lo && d <= hi; });
     } else if (count == 0 && c.ink.size() == 1) {
       place = c.ink.front();
     }
@@ -627,9 +656,13 @@ LedgerReading Reader::read()
   findMovingBands(&left, &right);
   buildIdentities(left, right);
 
+  // The motion learnt from what the ink alone places, then again from what that placed.
   Pass first;
   placeViews(first, nullptr);
-  const Motion motion = learnMotion(first);
+  Pass second;
+  const Motion learnt = learnMotion(first);
+  placeViews(second, &learnt);
+  const Motion motion = learnMotion(second);
   qCDebug(lcStitch).noquote() << QStringLiteral(
                                       "ledger: %1 views; wheel %2, glide %3 frames, %4-%5 rows a "
                                       "notch")
@@ -663,7 +696,7 @@ LedgerReading Reader::read()
       if (f < 0) continue;
       if (lastRest >= 0) {
         const int r = pass.stretchOf[size_t(lastRest)];
-        if (r != s && across.find(r) == across.find(s)) {
+        if (r != s && across.find(r) == across.find(s) && motion.explained(lastFrame, f)) {
           const long long rows =
               motion.rowsLo * (motion.downIn(lastFrame, f) - motion.upIn(lastFrame, f));
           const long long value = pass.stretches[size_t(r)].placeOf(lastRest) + rows -
@@ -678,20 +711,38 @@ LedgerReading Reader::read()
       lastFrame = f;
     }
   }
+  // Each tie where the notches measured it, if its rows fit there or the view went past the
+  // rows stitched (the rows between are then missing); else where the motion guessed, at a
+  // candidate.
   int contradictions = 0;
+  Joins placed(stretches);
   for (const Tie& t : pass.ties) {
     if (t.gap) continue;
-    const int firstFrame = views[size_t(pass.stretches[size_t(t.to)].views.front())].firstFrame;
+    const Stretch& from = pass.stretches[size_t(t.from)];
+    const Stretch& to = pass.stretches[size_t(t.to)];
+    const int firstFrame = views[size_t(to.views.front())].firstFrame;
     if (joins.find(t.from) == joins.find(t.to)) {
       const long long value = joins.placeOf(t.to) - joins.placeOf(t.from);
-      if (value >= INT_MIN / 2 && value <= INT_MAX / 2 && t.candidates.holds(int(value)))
+      if (value >= INT_MIN / 2 && value <= INT_MAX / 2 && t.candidates.holds(int(value))) {
+        placed.join(t.from, t.to, value);
         continue;
+      }
+      if (value + to.top >= from.end() || value + to.end() <= from.top) {
+        placed.join(t.from, t.to, value);
+        ++out.open;
+        m_notes << QStringLiteral(
+                       "frame %1: the notches put it past the rows stitched; the rows between "
+                       "are missing")
+                       .arg(firstFrame);
+        continue;
+      }
       ++contradictions;
       m_notes << QStringLiteral("frame %1: the notches put it where its rows do not fit")
                      .arg(firstFrame);
+      placed.join(t.from, t.to, t.candidates.nearest(int(value)));
       continue;
     }
-    joins.join(t.from, t.to, t.guess);
+    placed.join(t.from, t.to, t.guess);
     ++out.open;
     m_notes << QStringLiteral(
                    "frame %1: its rows fit several places and the motion does not single one "
@@ -699,6 +750,7 @@ LedgerReading Reader::read()
                    .arg(firstFrame)
                    .arg(t.guess);
   }
+  joins = placed;
   out.gaps = int(std::count_if(pass.ties.begin(), pass.ties.end(), [](auto& t) { return t.gap; }));
 
   // The stretches laid out: each group of joined ones where its places put it, and each group
@@ -741,55 +793,54 @@ LedgerReading Reader::read()
     const int s = pass.stretchOf[size_t(v)];
     if (s >= 0) viewPlace[size_t(v)] = place[size_t(s)] + pass.stretches[size_t(s)].placeOf(v);
   }
-  // Views without ink: where the notches since the last view on ink put them, exactly from a
-  // view at rest where the notch's rows are known, else between the least and the most.
+  // Views without ink: frame by frame (a blank view looks the same as it moves on over blank
+  // rows), where the notches since the last view on ink put it, exactly from a view at rest
+  // where a notch's rows are known, else midway between the least and the most.
+  std::vector<long long> framePlace(size_t(m_ledger.frames()), 0);
   int anchor = 0;
   int anchorFrame = 0;
   int lastInk = 0;
+  long long extendTop = top;
+  long long extendBottom = bottom;
+  uint32_t topRow = 0;
+  uint32_t bottomRow = 0;
   for (int v = 0; v < n; ++v) {
     const RowLedger::View& view = views[size_t(v)];
+    const int end = std::min(view.firstFrame + view.frames, int(framePlace.size()));
     if (viewPlace[size_t(v)] != LLONG_MIN) {
       lastInk = v;
       if (const int f = settledFrame(v); f >= 0) {
         anchor = v;
         anchorFrame = f;
       }
+      for (int f = view.firstFrame; f < end; ++f) framePlace[size_t(f)] = viewPlace[size_t(v)];
       continue;
     }
-    const int f = motion.wheel ? settledFrame(v) : -1;
-    if (motion.wheel && motion.exact() && f >= 0 && anchor == lastInk) {
-      viewPlace[size_t(v)] = viewPlace[size_t(anchor)] +
-                             motion.rowsLo * (motion.downIn(anchorFrame, f) -
-                                              motion.upIn(anchorFrame, f));
-      continue;
-    }
-    long long a = 0;
-    long long b = 0;
     const RowLedger::View& inked = views[size_t(lastInk)];
-    if (motion.wheel)
-      motion.rowsBetween(inked.firstFrame + inked.frames - 1, view.firstFrame + view.frames - 1,
-                         &a, &b);
-    viewPlace[size_t(v)] =
-        viewPlace[size_t(lastInk)] +
-        (a > -kUnbounded && b < kUnbounded ? (a + b) / 2 : 0);
-  }
-  // Views without ink past either end of the image showed blank rows there: as many as the
-  // notches measure. Nothing else can: a blank view looks the same wherever it stands, and the
-  // page's end stops the view short of the notches without a sign.
-  long long extendTop = top;
-  long long extendBottom = bottom;
-  uint32_t topRow = 0;
-  uint32_t bottomRow = 0;
-  for (int v = 0; v < n; ++v) {
-    if (pass.stretchOf[size_t(v)] >= 0) continue;
-    const long long p = viewPlace[size_t(v)];
-    if (p + m_rows > extendBottom) {
-      extendBottom = p + m_rows;
-      bottomRow = views[size_t(v)].rows.front();
-    }
-    if (p < extendTop) {
-      extendTop = p;
-      topRow = views[size_t(v)].rows.front();
+    for (int f = view.firstFrame; f < end; ++f) {
+      long long p = viewPlace[size_t(lastInk)];
+      if (motion.wheel && motion.exact() && anchor == lastInk && motion.settledAt(f) &&
+          motion.explained(anchorFrame, f)) {
+        p = viewPlace[size_t(anchor)] +
+            motion.rowsLo * (motion.downIn(anchorFrame, f) - motion.upIn(anchorFrame, f));
+      } else if (motion.wheel) {
+        long long a = 0;
+        long long b = 0;
+        motion.rowsBetween(inked.firstFrame + inked.frames - 1, f, &a, &b);
+        if (a > -kUnbounded && b < kUnbounded) p += (a + b) / 2;
+      }
+      framePlace[size_t(f)] = p;
+      // Past either end of the image, it showed blank rows there: as many as the notches
+      // measure. Nothing else can: a blank view looks the same wherever it stands, and the
+      // page's end stops the view short of the notches without a sign.
+      if (p + m_rows > extendBottom) {
+        extendBottom = p + m_rows;
+        bottomRow = view.rows.front();
+      }
+      if (p < extendTop) {
+        extendTop = p;
+        topRow = view.rows.front();
+      }
     }
   }
   if (extendBottom > bottom || extendTop < top) {
@@ -840,8 +891,10 @@ LedgerReading Reader::read()
         rowIds[i - 1] == rowIds[j]) {
       for (size_t k = i; k < j; ++k) rows[k] = rows[i - 1];
     } else {
-      ++contradictions;
-      m_notes << QStringLiteral("image rows %1-%2: no view showed them").arg(i).arg(j);
+      ++out.open;
+      m_notes << QStringLiteral("image rows %1-%2: no view showed them; marked as a gap")
+                     .arg(i)
+                     .arg(j);
     }
     i = j;
   }
@@ -851,14 +904,13 @@ LedgerReading Reader::read()
 
   out.frameOffsets.assign(size_t(m_ledger.frames()), 0);
   out.frameAfterGap.assign(size_t(m_ledger.frames()), false);
+  for (size_t f = 0; f < framePlace.size(); ++f) out.frameOffsets[f] = int(framePlace[f]);
   for (int v = 0; v < n; ++v) {
-    const RowLedger::View& view = views[size_t(v)];
-    for (int f = 0; f < view.frames; ++f)
-      if (view.firstFrame + f < int(out.frameOffsets.size()))
-        out.frameOffsets[size_t(view.firstFrame + f)] = int(viewPlace[size_t(v)]);
     const int s = pass.stretchOf[size_t(v)];
-    if (s >= 0 && afterGapStretch[size_t(s)] && pass.stretches[size_t(s)].views.front() == v)
-      out.frameAfterGap[size_t(view.firstFrame)] = true;
+    const int f = views[size_t(v)].firstFrame;
+    if (s >= 0 && afterGapStretch[size_t(s)] && pass.stretches[size_t(s)].views.front() == v &&
+        f < int(out.frameAfterGap.size()))
+      out.frameAfterGap[size_t(f)] = true;
   }
   out.notes = m_notes;
   return out;
