@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstring>
 #include <new>
-#include <cstdio>
 
 namespace dravik {
 
@@ -23,7 +22,11 @@ const LedgerReading* LongCaptureStitcher::ledgerReading() const
   State::Reading& cache = s.ledgerReading;
   // Given up with the image it made: what was read then stands.
   if (s.ledgerReleased) return cache.valid ? &cache.reading : nullptr;
-  if (!s.started || s.rowLedger.failed() || s.rowLedger.frames() < 2) return nullptr;
+  // Unwatched, the wheel leaves every step over blank rows and every far step onto rows met
+  // again open; the matching's rules for those stand until the record has a better witness.
+  if (!s.started || s.rowLedger.failed() || s.rowLedger.frames() < 2 ||
+      !s.rowLedger.wheelWatched())
+    return nullptr;
   if (cache.frames != s.rowLedger.frames() || cache.region != s.regionDevice) {
     LedgerOptions options;
     options.rows = s.regionDevice.height();
@@ -34,21 +37,29 @@ const LedgerReading* LongCaptureStitcher::ledgerReading() const
     cache.frames = s.rowLedger.frames();
     cache.region = s.regionDevice;
     const LedgerReading& r = cache.reading;
-    // A stretch the record leaves apart that the matching joined: the rows never agreed
-    // exactly there, and the matching's likeness is the better witness.
+    // A frame the record finds sharing no row with anything before it, which the matching
+    // joined on content: the rows never agreed exactly there (read between rows, a caret, a
+    // bar that stays put), and the matching's likeness is the better witness of the whole.
+    bool inexact = false;
+    for (const int frame : r.gapFrames) {
+      if (frame < 1 || frame > s.frameEntries.size()) continue;
+      const FrameLogEntry& e = s.frameEntries[frame - 1];
+      inexact = inexact || (e.frameMatched && !e.afterGap && e.estimateBands > 0);
+    }
     const bool matchingLost = lostSoFar() || s.gapsMarked > 0;
+    const bool framesAgree = s.rowLedger.frames() == s.frameEntries.size() + 1;
     // Where the matching says it lost rows, the record, told where it is open, is the better
-    // account; where the matching says all is well, only an exact reading without gaps
-    // overrules it.
-    cache.valid = !r.rows.empty() && s.rowLedger.frames() == s.frameEntries.size() + 1 &&
-                  (matchingLost || (r.exact && r.gaps == 0));
-    if (qEnvironmentVariableIsSet("LEDGER_TRACE"))
-      fprintf(stderr, "LEDGERTRACE valid %d exact %d gaps %d open %d rows %d frames %d/%d lost %d\n",
-              int(cache.valid), int(r.exact), r.gaps, r.open, int(r.rows.size()),
-              s.rowLedger.frames(), int(s.frameEntries.size()), int(matchingLost));
-    if (qEnvironmentVariableIsSet("LEDGER_TRACE"))
-      for (const QString& note : r.notes) fprintf(stderr, "LEDGERNOTE %s\n", qPrintable(note));
-    if (cache.valid)
+    // account, and so it is where it has no doubt; where it doubts what the matching took as
+    // sure, the matching's image stands and the capture is said to be incomplete.
+    // Where both are in doubt, the one with fewer doubts: the matching's frames left out and
+    // gaps, the record's placements left open and stretches apart.
+    int matchingDoubts = s.gapsMarked + (matchingLost ? 1 : 0);
+    for (const FrameLogEntry& e : s.frameEntries) matchingDoubts += e.frameMatched ? 0 : 1;
+    const bool fewerDoubts = r.open + r.gaps < matchingDoubts;
+    cache.valid = !r.rows.empty() && framesAgree && !inexact &&
+                  (!r.incomplete || (matchingLost && fewerDoubts));
+    cache.doubt = !cache.valid && framesAgree && !inexact && !r.rows.empty() && r.incomplete;
+    if (cache.valid || cache.doubt)
       for (const QString& note : r.notes)
         qCInfo(lcStitch).noquote() << QStringLiteral("long capture: %1").arg(note);
   }

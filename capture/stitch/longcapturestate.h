@@ -70,6 +70,9 @@ struct LongCaptureStitcher::State {
     int frames = -1;
     QRect region;
     LedgerReading reading;
+    // Not used, but exact where it could be read, and in doubt where the matching was not: the
+    // capture is then said to be incomplete.
+    bool doubt = false;
   };
   mutable Reading ledgerReading;
   // The region the record was begun on, and whether its pixels were given up with the image.

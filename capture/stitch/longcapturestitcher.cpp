@@ -724,6 +724,7 @@ void LongCaptureStitcher::noteDropped(int frameIndex, const DroppedFrame& frame)
 bool LongCaptureStitcher::incomplete() const
 {
   if (const LedgerReading* r = ledgerReading()) return r->incomplete;
+  if (m_state->ledgerReading.doubt) return true;
   return lostSoFar() || (m_state->started && m_state->openStep.open);
 }
 

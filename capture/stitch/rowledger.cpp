@@ -162,8 +162,7 @@ bool RowLedger::readRows(const QImage& frame, std::vector<uint32_t>& out)
   const size_t rowBytes = size_t(w) * 4;
   out.resize(size_t(m_region.height()));
   for (int y = 0; y < m_region.height(); ++y) {
-    const uchar* row =
-        image->constScanLine(m_region.y() + y) + size_t(m_region.x()) * 4;
+    const uchar* row = image->constScanLine(m_region.y() + y) + size_t(m_region.x()) * 4;
     RowPrint print;
     print.left = printPixels(row, band, alphaMask);
     print.mid = printPixels(row + size_t(band) * 4, std::max(0, w - 2 * band), alphaMask);

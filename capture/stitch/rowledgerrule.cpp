@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -167,7 +168,7 @@ struct Candidates {
       const int x = std::max(a, lo);
       const int y = std::min(b, hi);
       if (x <= y) {
-        n += (long long)(y) - x + 1;
+        n += (long long)(y)-x + 1;
         *one = x;
       }
     }
@@ -184,7 +185,7 @@ struct Candidates {
     long long best = LLONG_MAX;
     int pick = d;
     auto consider = [&](int c) {
-      const long long dist = std::llabs((long long)(c) - d);
+      const long long dist = std::llabs((long long)(c)-d);
       if (dist < best) {
         best = dist;
         pick = c;
@@ -418,7 +419,9 @@ Motion Reader::learnMotion(const Pass& pass) const
     m.ups[f + 1] = m.ups[f] + ups[f];
   }
   if (!m.wheel) return m;
-  auto lastFrame = [&](int v) { return views[size_t(v)].firstFrame + views[size_t(v)].frames - 1; };
+  auto lastFrame = [&](int v) {
+    return views[size_t(v)].firstFrame + views[size_t(v)].frames - 1;
+  };
   // The glide: how many frames after the last notch views on ink are seen moving. A glide shows
   // its notch at every age up to its length; a move older than any age seen below it, or with
   // no notch for far longer, is the page dragged (or moved by keys), which no notch measures.
@@ -430,9 +433,8 @@ Motion Reader::learnMotion(const Pass& pass) const
     if (s < 0 || s != pass.stretchOf[size_t(v) - 1]) continue;
     const int moved = views[size_t(v)].firstFrame;
     int age = 0;
-    while (age <= kLongestGlide && m.downIn(moved - age - 1, moved - age) +
-                                           m.upIn(moved - age - 1, moved - age) ==
-                                       0)
+    while (age <= kLongestGlide &&
+           m.downIn(moved - age - 1, moved - age) + m.upIn(moved - age - 1, moved - age) == 0)
       ++age;
     ages.push_back(age);
     ageFrames.push_back(moved);
@@ -500,17 +502,24 @@ void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int 
     *guess = b < kUnbounded && a > -kUnbounded ? int(placeLast + (a + b) / 2) : placeLast;
     return;
   }
-  // Unwatched, the pace: the last steps between views of this stretch.
-  std::vector<int> steps;
-  for (size_t i = st.views.size(); i-- > 1 && steps.size() < 3;)
-    steps.push_back(st.at[i] - st.at[i - 1]);
-  if (steps.empty()) return;
-  const auto [mn, mx] = std::minmax_element(steps.begin(), steps.end());
-  *lo = placeLast + std::min(0, 2 * *mn) - 2;
-  *hi = placeLast + std::max(0, 2 * *mx) + 2;
-  std::vector<int> sorted = steps;
+  // Unwatched, the pace: rows a frame over the last steps between views of this stretch, each
+  // from the last frame a view was seen to the first of the next, and as many frames since.
+  auto lastFrameOf = [&](int u) {
+    return views[size_t(u)].firstFrame + views[size_t(u)].frames - 1;
+  };
+  std::vector<double> paces;
+  for (size_t i = st.views.size(); i-- > 1 && paces.size() < 3;) {
+    const int frames = views[size_t(st.views[i])].firstFrame - lastFrameOf(st.views[i - 1]);
+    paces.push_back(double(st.at[i] - st.at[i - 1]) / std::max(frames, 1));
+  }
+  if (paces.empty()) return;
+  const int elapsed = std::max(1, views[size_t(view)].firstFrame - lastFrameOf(last));
+  const auto [mn, mx] = std::minmax_element(paces.begin(), paces.end());
+  *lo = placeLast + int(std::floor(std::min(0.0, 2 * *mn * elapsed))) - 2;
+  *hi = placeLast + int(std::ceil(std::max(0.0, 2 * *mx * elapsed))) + 2;
+  std::vector<double> sorted = paces;
   std::sort(sorted.begin(), sorted.end());
-  *guess = placeLast + sorted[sorted.size() / 2];
+  *guess = placeLast + int(std::lround(sorted[sorted.size() / 2] * elapsed));
 }
 
 void Reader::placeViews(Pass& pass, const Motion* motion)
@@ -546,9 +555,14 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
       place = inside;
     } else if (inkInside == 1) {
       place = *std::find_if(c.ink.begin(), c.ink.end(), [&](int d) { return d >= lo && d <= hi; });
-    } else if (count == 0 && c.ink.size() == 1) {
+    } else if (count == 0 && c.ink.size() == 1 && motion->wheel) {
+      // The ink alone allows it, however far from where the notches lead.
       place = c.ink.front();
     }
+    // Unwatched, a step far past the pace onto rows that fit is one of two things the ink leaves
+    // open: a flick, or a jump past the view onto rows met again (a banner). Nothing tells them
+    // apart; the page goes on below a marked gap, which is right about what is known either way.
+    const bool farOnInk = motion && !motion->wheel && count == 0 && c.ink.size() == 1;
     // Back up over a tie: the view may lie on a stretch before, on its ink alone.
     if (place == INT_MIN) {
       for (int s = int(pass.stretches.size()) - 1; s >= 0; --s) {
@@ -561,8 +575,7 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
         }
       }
       if (place != INT_MIN) {
-        pass.stretches[size_t(current)].place(v, m_views[size_t(v)], views[size_t(v)].rows,
-                                              place);
+        pass.stretches[size_t(current)].place(v, m_views[size_t(v)], views[size_t(v)].rows, place);
         pass.stretchOf[size_t(v)] = current;
         flatSeen.clear();
         continue;
@@ -570,8 +583,9 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     }
     if (motion)
       qCDebug(lcStitch).noquote()
-          << QStringLiteral("ledger: frame %1 on stretch %2: %3 ink fits%4, %5 flat ranges from "
-                            "%6; the motion allows %7..%8, guesses %9: %10")
+          << QStringLiteral(
+                 "ledger: frame %1 on stretch %2: %3 ink fits%4, %5 flat ranges from "
+                 "%6; the motion allows %7..%8, guesses %9: %10")
                  .arg(views[size_t(v)].firstFrame)
                  .arg(current)
                  .arg(c.ink.size())
@@ -592,7 +606,7 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     Tie tie;
     tie.from = current;
     tie.to = int(pass.stretches.size());
-    tie.gap = c.none();
+    tie.gap = c.none() || farOnInk;
     tie.guess = c.none() ? guess : c.nearest(guess);
     tie.candidates = std::move(c);
     pass.ties.push_back(std::move(tie));
@@ -608,7 +622,10 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
 struct Joins {
   std::vector<int> parent;
   std::vector<long long> offset;  // place less the parent's
-  explicit Joins(size_t n) : parent(n), offset(n, 0) { std::iota(parent.begin(), parent.end(), 0); }
+  explicit Joins(size_t n) : parent(n), offset(n, 0)
+  {
+    std::iota(parent.begin(), parent.end(), 0);
+  }
   int find(int i)
   {
     if (parent[size_t(i)] == i) return i;
@@ -664,13 +681,13 @@ LedgerReading Reader::read()
   placeViews(second, &learnt);
   const Motion motion = learnMotion(second);
   qCDebug(lcStitch).noquote() << QStringLiteral(
-                                      "ledger: %1 views; wheel %2, glide %3 frames, %4-%5 rows a "
-                                      "notch")
-                                      .arg(n)
-                                      .arg(motion.wheel)
-                                      .arg(motion.glide)
-                                      .arg(motion.rowsLo)
-                                      .arg(motion.rowsHi);
+                                     "ledger: %1 views; wheel %2, glide %3 frames, %4-%5 rows a "
+                                     "notch")
+                                     .arg(n)
+                                     .arg(motion.wheel)
+                                     .arg(motion.glide)
+                                     .arg(motion.rowsLo)
+                                     .arg(motion.rowsHi);
   Pass pass;
   placeViews(pass, &motion);
 
@@ -752,6 +769,10 @@ LedgerReading Reader::read()
   }
   joins = placed;
   out.gaps = int(std::count_if(pass.ties.begin(), pass.ties.end(), [](auto& t) { return t.gap; }));
+  for (const Tie& t : pass.ties)
+    if (t.gap)
+      out.gapFrames.push_back(
+          views[size_t(pass.stretches[size_t(t.to)].views.front())].firstFrame);
 
   // The stretches laid out: each group of joined ones where its places put it, and each group
   // after the first below everything before it, past the mark of a gap.
@@ -797,6 +818,10 @@ LedgerReading Reader::read()
   // rows), where the notches since the last view on ink put it, exactly from a view at rest
   // where a notch's rows are known, else midway between the least and the most.
   std::vector<long long> framePlace(size_t(m_ledger.frames()), 0);
+  int lastInkView = 0;
+  for (int v = 0; v < n; ++v)
+    if (viewPlace[size_t(v)] != LLONG_MIN) lastInkView = v;
+  bool guessedEnd = false;
   int anchor = 0;
   int anchorFrame = 0;
   int lastInk = 0;
@@ -823,11 +848,14 @@ LedgerReading Reader::read()
           motion.explained(anchorFrame, f)) {
         p = viewPlace[size_t(anchor)] +
             motion.rowsLo * (motion.downIn(anchorFrame, f) - motion.upIn(anchorFrame, f));
-      } else if (motion.wheel) {
+      } else {
         long long a = 0;
         long long b = 0;
-        motion.rowsBetween(inked.firstFrame + inked.frames - 1, f, &a, &b);
+        if (motion.wheel) motion.rowsBetween(inked.firstFrame + inked.frames - 1, f, &a, &b);
         if (a > -kUnbounded && b < kUnbounded) p += (a + b) / 2;
+        // A view after the last one with ink moved on over blank rows by as much as nothing
+        // measured: how many the image should end with is a guess.
+        if (v > lastInkView) guessedEnd = true;
       }
       framePlace[size_t(f)] = p;
       // Past either end of the image, it showed blank rows there: as many as the notches
@@ -843,7 +871,11 @@ LedgerReading Reader::read()
       }
     }
   }
-  if (extendBottom > bottom || extendTop < top) {
+  if (guessedEnd) {
+    ++out.open;
+    m_notes << QStringLiteral(
+        "the blank rows after the last view with ink: no notch measures how many there were");
+  } else if (extendBottom > bottom || extendTop < top) {
     ++out.open;
     m_notes << QStringLiteral(
         "blank rows at the image's end rest on the wheel's notches alone: the page's end may "

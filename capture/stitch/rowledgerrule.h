@@ -44,6 +44,8 @@ struct LedgerReading {
   // kGapMark.
   int top = 0;
   std::vector<int64_t> rows;
+  // The first frame of every stretch that shares no row with the ones before it.
+  std::vector<int> gapFrames;
   // Why placements were left open or rows are missing, for the log.
   QStringList notes;
 };

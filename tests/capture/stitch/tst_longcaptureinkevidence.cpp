@@ -72,11 +72,13 @@ void TestLongCaptureInkEvidence::theInkHasTheLastWord_data()
       // The same, where the canvas holds rows read between rows (a picture's soft edges): the
       // rows read at whole rows still judge the placement.
       {200056, Whole, Whole, "pictures, steady notches: the last frames 5 rows past their place"},
-      // The ink fits several placements and the motion singles none out.
-      {200288, Told, Told, "tables, steady notches: a frame 21 rows back for 4 on"},
-      {200140, Told, Told, "banners, pauses: a banner 128 rows further on"},
-      {200189, Told, Told, "tables, smooth, pace changes in blank: a table row further"},
-      {200226, Told, Told, "charts, smooth bursts: a gridline further"},
+      // The ink fits several placements. From the frames alone nothing singles one out; the
+      // notches do, once the views on ink have shown how far a notch moves the page and how
+      // long the window glides.
+      {200288, Whole, Told, "tables, steady notches: a frame 21 rows back for 4 on"},
+      {200140, Whole, Told, "banners, pauses: a banner 128 rows further on"},
+      {200189, Whole, Told, "tables, smooth, pace changes in blank: a table row further"},
+      {200226, Whole, Told, "charts, smooth bursts: a gridline further"},
       // The thumb belies the search's step: the frame lies among the steps it allows. Told
       // before for frames left out ("nothing stitched matches it") or placed 68-170 rows off.
       {200072, Whole, Whole,
@@ -114,19 +116,24 @@ void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank_data()
   // the wheel watched: unwatched, the pace over blank rows is all there is.
   const struct {
     quint32 seed;
+    Outcome outcome;
     const char* what;
   } pages[] = {
-      {200184, "sparse, steady notches: notches on past the page's end over a blank view"},
-      {200000, "tables, smooth steady notches: a notch's rows spread over frames, then blank"},
-      {200874, "charts, smooth bursts: notches over a blank view left out, nothing placed"},
-      {200934, "prose, smooth back up: notches over a blank view, nothing placed"},
-      {200640,
+      {200184, Outcome::Told,
+       "sparse, steady notches: notches on past the page's end over a blank view"},
+      {200000, Outcome::Told,
+       "tables, smooth steady notches: a notch's rows spread over frames, then blank"},
+      {200874, Outcome::Told,
+       "charts, smooth bursts: notches over a blank view left out, nothing placed"},
+      {200934, Outcome::Told, "prose, smooth back up: notches over a blank view, nothing placed"},
+      // The views on ink either side of the blank rows measure them by the notches between.
+      {200640, Outcome::Whole,
        "charts, smooth steady notches: frames over blank rows 6-22 rows off, then the "
        "page's end where the notches went on"},
   };
   for (const auto& page : pages)
     QTest::addRow("seed %u, %s, wheel known", page.seed, page.what)
-        << page.seed << true << int(Outcome::Told);
+        << page.seed << true << int(page.outcome);
 }
 
 void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank()
@@ -187,10 +194,12 @@ void TestLongCaptureInkEvidence::aStretchPlacedAgainIsMeasuredAcross_data()
       {200456, false, "mixed page, steady notches, smooth: 72 rows twice"},
       {201681, false, "prose, slow then a flick: 45 rows lost"},
   };
+  // With the wheel watched, the notches between views at rest on ink either side of the
+  // stretch measure it, and it comes out whole.
   for (const auto& page : pages)
     QTest::addRow("seed %u, %s, wheel %s", page.seed, page.what,
                   page.withWheel ? "known" : "unknown")
-        << page.seed << page.withWheel << int(Outcome::Told);
+        << page.seed << page.withWheel << int(page.withWheel ? Outcome::Whole : Outcome::Told);
 }
 
 void TestLongCaptureInkEvidence::aStretchPlacedAgainIsMeasuredAcross()

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 using namespace dravik::testing;
 
@@ -22,13 +23,12 @@ constexpr quint32 kSeeds = 24;
 // Pages of this slice that the stitcher still hands over with rows lost or doubled while saying
 // the capture is complete. They are listed so that every other page keeps the suite honest; a
 // listed page that comes out whole or told fails as an unexpected pass, and leaves the list.
-constexpr quint32 kOpenWithWheel[] = {503};
-constexpr quint32 kOpenFromFramesAlone[] = {501, 503, 510};
+const std::vector<quint32> kOpenWithWheel = {};
+const std::vector<quint32> kOpenFromFramesAlone = {501, 503, 510};
 
-template <size_t N>
-bool listed(const quint32 (&seeds)[N], quint32 seed)
+bool listed(const std::vector<quint32>& seeds, quint32 seed)
 {
-  return std::find(std::begin(seeds), std::end(seeds), seed) != std::end(seeds);
+  return std::find(seeds.begin(), seeds.end(), seed) != seeds.end();
 }
 
 }  // namespace
