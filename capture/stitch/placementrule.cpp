@@ -1,5 +1,8 @@
-// Where a frame lies on the canvas: the rule that decides it, gathered here and written in the
-// order it is applied, so that it can be read top to bottom.
+// Where a frame lies on the canvas as the frames come in: the rule the live matching follows,
+// gathered here and written in the order it is applied, so that it can be read top to bottom.
+// It places every frame for the preview; the finished image follows the exact record of the views
+// where the wheel was watched and the rows agree exactly (rowledgerrule.cpp), and this rule where
+// they do not (frames alone, content drawn between rows, parts that move against the page).
 //
 // 1. The candidates are the placements the ink leaves open. Placed at a candidate, every row of
 //    the frame's overlap that carries ink, on the frame or on the canvas, equals the row it lies

@@ -1,0 +1,88 @@
+#include "capture/stitch/rowledgerparts.h"
+
+#include "capture/stitch/rowledger.h"
+
+#include <map>
+
+namespace dravik::ledger {
+
+Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretches,
+                   const std::vector<int>& stretchOf)
+{
+  const auto& views = ledger.views();
+  const int n = int(views.size());
+  Motion m;
+  m.wheel = ledger.wheelWatched();
+  const auto& downs = ledger.frameDowns();
+  const auto& ups = ledger.frameUps();
+  m.downs.assign(downs.size() + 1, 0);
+  m.ups.assign(ups.size() + 1, 0);
+  for (size_t f = 0; f < downs.size(); ++f) {
+    m.downs[f + 1] = m.downs[f] + downs[f];
+    m.ups[f + 1] = m.ups[f] + ups[f];
+  }
+  if (!m.wheel) return m;
+  auto lastFrame = [&](int v) {
+    return views[size_t(v)].firstFrame + views[size_t(v)].frames - 1;
+  };
+  // The glide: how many frames after the last notch views on ink are seen moving. A glide shows
+  // its notch at every age up to its length; a move older than any age seen below it, or with
+  // no notch for far longer, is the page dragged (or moved by keys), which no notch measures.
+  constexpr int kLongestGlide = 30;
+  std::vector<int> ages;
+  std::vector<int> ageFrames;
+  for (int v = 1; v < n; ++v) {
+    const int s = stretchOf[size_t(v)];
+    if (s < 0 || s != stretchOf[size_t(v) - 1]) continue;
+    const int moved = views[size_t(v)].firstFrame;
+    int age = 0;
+    while (age <= kLongestGlide &&
+           m.downIn(moved - age - 1, moved - age) + m.upIn(moved - age - 1, moved - age) == 0)
+      ++age;
+    ages.push_back(age);
+    ageFrames.push_back(moved);
+  }
+  std::vector<int> seen(size_t(kLongestGlide) + 2, 0);
+  for (const int age : ages) ++seen[size_t(std::min(age, kLongestGlide + 1))];
+  while (m.glide + 1 <= kLongestGlide && seen[size_t(m.glide) + 1] > 0) ++m.glide;
+  for (size_t i = 0; i < ages.size(); ++i)
+    if (ages[i] > m.glide) m.unexplained.push_back(ageFrames[i]);
+  // A notch's rows: each run of views on ink in a stretch bounds it, from the run's first view
+  // to every later one and from each to the next.
+  long long lo = 1;
+  long long hi = kUnbounded;
+  auto bound = [&](long long rows, int least, int most) {
+    if (rows == 0) return;
+    if (rows < 0) {
+      rows = -rows;
+      std::swap(least, most);
+      least = -least;
+      most = -most;
+    }
+    if (most <= 0) return;  // the page went against its notches: dragged, or at its end
+    const long long below = (rows + most - 1) / most;
+    const long long above = least > 0 ? rows / least : kUnbounded;
+    if (below > hi || above < lo) return;  // at odds with the rest: left out
+    lo = std::max(lo, below);
+    hi = std::min(hi, above);
+  };
+  for (const Stretch& st : stretches) {
+    for (size_t i = 1; i < st.views.size(); ++i) {
+      for (const size_t from : {size_t(0), i - 1}) {
+        if (from == i - 1 && i - 1 == 0) continue;
+        const int a = lastFrame(st.views[from]);
+        const int b = views[size_t(st.views[i])].firstFrame;
+        if (!m.explained(a, b)) continue;
+        int least = 0;
+        int most = 0;
+        m.notchesBetween(a, b, &least, &most);
+        bound(st.at[i] - st.at[from], least, most);
+      }
+    }
+  }
+  m.rowsLo = lo;
+  m.rowsHi = hi;
+  return m;
+}
+
+}  // namespace dravik::ledger
