@@ -406,6 +406,13 @@ class TstOcrWrittenText : public QObject {
                                     << "LOOKUP 0x0F in table";
     QTest::newRow("a tilde passed over") << "Hack" << 12 << "$ ls -la \t/Downloads"
                                          << "$ ls -la ~/Downloads";
+    // A percent sign's rings stand at either end of its stroke, high on the left and low on the
+    // right.
+    QTest::newRow("percent signs passed over after a quote and dashes")
+        << "Hack" << 12 << "strftime(\"\tY-\tm-\td\")" << "strftime(\"%Y-%m-%d\")";
+    QTest::newRow("a percent sign passed over after digits")
+        << "Liberation Mono" << 14 << "disk 91\t full on /dev/sda1"
+        << "disk 91% full on /dev/sda1";
     QTest::newRow("a U read as O") << "Liberation Mono" << 12 << "DEBUG LOOKOP 0x0F"
                                    << "DEBUG LOOKUP 0x0F";
     QTest::newRow("a bar between commands read as small l")
@@ -1493,6 +1500,41 @@ class TstOcrWrittenText : public QObject {
     QVERIFY2(r.ok, qPrintable(r.error));
     const QString misread = knownMisreads().value(sample.describe());
     if (!misread.isEmpty()) QEXPECT_FAIL("", qPrintable(misread), Abort);
+    QCOMPARE(r.fullText(), sample.text);
+  }
+
+  // Shell lines whose marks stand alone between words: detection parted them at a bar reaching
+  // below the baseline ("ls lib" and "less") or at quotes and a colon with spaces between them
+  // ("tr" and "'\n' < file"), and the marks between the pieces were lost; a bar was read as an
+  // ideograph.
+  void linesWithLoneMarksComeBackWhole_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QList<TextSample> lines{
+        {QStringLiteral("ls lib | less"), QStringLiteral("DejaVu Sans Mono"), 14},
+        {QStringLiteral("ls lib | less"), QStringLiteral("Liberation Mono"), 13},
+        {QStringLiteral("ls lib | less"), QStringLiteral("Hack"), 16},
+        {QStringLiteral("tr ':' '\\n' < file"), QStringLiteral("DejaVu Sans Mono"), 13, true},
+        {QStringLiteral("tr ':' '\\n' < file"), QStringLiteral("Noto Mono"), 13},
+        {QStringLiteral("echo $PATH | tr ':' '\\n'"), QStringLiteral("Liberation Mono"), 13},
+        // The bar read as the ideograph of one stroke ("丨"), two cells wide: the line found no
+        // grid.
+        {QStringLiteral("echo $PATH | tr ':' '\\n'"), QStringLiteral("DejaVu Sans Mono"), 12},
+        {QStringLiteral("echo $PATH | tr ':' '\\n'"), QStringLiteral("Hack"), 14},
+        {QStringLiteral("ls lib | less"), QStringLiteral("DejaVu Sans Mono"), 15},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void linesWithLoneMarksComeBackWhole()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(TextSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.fullText(), sample.text);
   }
 
