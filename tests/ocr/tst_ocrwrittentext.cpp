@@ -308,6 +308,54 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(composeLineText(line.chars, line.ink), written);
   }
 
+  // A line too short to show a grid, of a monospaced font: a separator between two digits
+  // stands alone in a figure's cell, whose room on either side of it is as wide as a word gap at
+  // small sizes ("09 : 41", "09 :41"), and the recogniser may read a space there too ("1, 024").
+  // A tab in `read` stands for such a space.
+  void separatorsInFigureCellsHaveNoSpace_data()
+  {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+    for (const bool dark : {false, true}) {
+      const char* theme = dark ? "dark" : "light";
+      for (const int px : {11, 12, 13}) {
+        for (const char* family : {"DejaVu Sans Mono", "Liberation Mono"})
+          QTest::addRow("%s %d px %s: a time", family, px, theme)
+              << family << px << dark << "09:41"
+              << "09:41";
+        // Liberation Mono draws its comma a pixel left of its cell's middle, as a proportional
+        // font's comma and space stand: there the recogniser's space stands.
+        QTest::addRow("DejaVu Sans Mono %d px %s: a size read with a space", px, theme)
+            << QStringLiteral("DejaVu Sans Mono") << px << dark << "1,024 B"
+            << "1,\t024 B";
+      }
+    }
+  }
+  void separatorsInFigureCellsHaveNoSpace()
+  {
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, dark);
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    if (!QFontDatabase::hasFamily(family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    Line line = dark ? renderedRuns(family, pixelSize, QColor(30, 31, 34),
+                                    {{written, QColor(220, 220, 220)}}, written)
+                     : renderedLine(family, pixelSize, written, written);
+    // The recogniser's space stands between the characters it follows and precedes.
+    const qsizetype space = read.indexOf(QLatin1Char('\t'));
+    if (space > 0) {
+      const float x = (line.chars.at(space - 1).x + line.chars.at(space).x) / 2;
+      line.chars.insert(space, {QStringLiteral(" "), x});
+    }
+    QVERIFY(monospacedGrid(line.chars, line.ink).cells.isEmpty());
+    QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
   // On a monospaced line a space is an empty cell: narrow glyphs stand far apart in their cells
   // without a space between them, and two empty cells are two spaces.
   void monospacedSpacesAreEmptyCells_data()
