@@ -406,6 +406,10 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Nimbus Sans", 15, false, "Your daily summary is ready to view"},
         {"Lato", 18, false, "Verify your identity to continue"},
         {"Liberation Serif", 15, true, "Last updated 11 minutes ago by Lily Wilson"},
+        // A serif face's capital I read as an H ("Hllustrations"): its serifs widen its ends,
+        // but through its middle it is one stem, where an H has two.
+        {"DejaVu Serif", 18, true, "Illustrations will be placed in the Library folder."},
+        {"DejaVu Serif", 14, false, "Illustrations"},
     };
     addPlainRows(cases, true);
   }
