@@ -184,6 +184,20 @@ class TstOcrWrittenText : public QObject {
   QString m_models;
   OcrEngine m_engine;
 
+  // The test's "sample" drawn alone and read whole comes back exactly as written.
+  void readsTheSampleAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(TextSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fullText(), sample.text);
+  }
+
  private Q_SLOTS:
   void initTestCase()
   {
@@ -1108,18 +1122,7 @@ class TstOcrWrittenText : public QObject {
     row("a capital L beside the fringe of a bracket's arms stays a capital",
         "Iterable<Long> all = repo.findAll();", 13, true);
   }
-  void cjkGridLookAlikesComeBackAsWritten()
-  {
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
-    QFETCH(TextSample, sample);
-    if (!QFontDatabase::hasFamily(sample.family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QString error;
-    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
-    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QCOMPARE(r.fullText(), sample.text);
-  }
+  void cjkGridLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
   // ASCII symbols in Noto Sans Mono CJK SC that the recogniser reads once for two cells, reads
   // as another glyph, or passes over: a symbol drawn twice side by side ("==", "&&"), and an
@@ -1573,18 +1576,7 @@ class TstOcrWrittenText : public QObject {
     };
     for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
   }
-  void linesWithLoneMarksComeBackWhole()
-  {
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
-    QFETCH(TextSample, sample);
-    if (!QFontDatabase::hasFamily(sample.family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QString error;
-    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
-    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QCOMPARE(r.fullText(), sample.text);
-  }
+  void linesWithLoneMarksComeBackWhole() { readsTheSampleAsWritten(); }
 
   // Rows of an invoice or a table in a proportional font: cells far apart on one baseline come
   // back one space apart (or as lines of their own), the words inside a cell as written.
