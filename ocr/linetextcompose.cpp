@@ -17,6 +17,7 @@ using namespace linesteps;
 
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* cells)
 {
+  barsReadAsIdeographs(&chars, ink);
   punctuationAsWritten(&chars);
   // The recogniser's own spaces are set apart: gaps are measured between the characters.
   QList<PlacedChar> marks;
