@@ -69,7 +69,6 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   for (const Stretch& st : stretches) {
     for (size_t i = 1; i < st.views.size(); ++i) {
       for (const size_t from : {size_t(0), i - 1}) {
-        if (from == i - 1 && i - 1 == 0) continue;
         const int a = lastFrame(st.views[from]);
         const int b = views[size_t(st.views[i])].firstFrame;
         if (!m.explained(a, b)) continue;

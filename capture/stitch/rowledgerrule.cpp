@@ -134,7 +134,7 @@ void Reader::findMovingBands(bool* left, bool* right)
     Stretch s;
     s.place(int(v) - 1, m_views[v - 1], views[v - 1].rows, 0);
     const Candidates c = candidatesFor(int(v), s, {});
-    if (c.ink.size() != 1 || !c.flat.empty()) continue;
+    if (c.ink.size() != 1) continue;
     ++checked;
     const int d = c.ink.front();
     for (int r = std::max(0, -d); r < std::min(m_rows, m_rows - d); ++r) {
@@ -209,17 +209,22 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     motionAllows(pass, motion, v, current, &lo, &hi, &guess);
     int inside = 0;
     const long long count = c.countIn(lo, hi, &inside);
+    // The notches put the view past every row stitched: it shares none with them there, and rows
+    // that fit elsewhere (a banner met again) are a likeness the wheel belies.
+    const Stretch& on = pass.stretches[size_t(current)];
+    const bool pastTheRows = motion && motion->wheel && (lo >= on.end() || hi + m_rows <= on.top);
     // Rows with ink that fit are evidence; a slide along blank rows is none.
     int inkInside = 0;
     for (const int d : c.ink) inkInside += d >= lo && d <= hi ? 1 : 0;
     int place = INT_MIN;
     if (!motion) {
-      if (c.ink.size() == 1 && c.flat.empty()) place = c.ink.front();
+      // Learning the motion: rows with ink that fit at one place only.
+      if (c.ink.size() == 1) place = c.ink.front();
     } else if (count == 1) {
       place = inside;
     } else if (inkInside == 1) {
       place = *std::find_if(c.ink.begin(), c.ink.end(), [&](int d) { return d >= lo && d <= hi; });
-    } else if (count == 0 && c.ink.size() == 1 && motion->wheel) {
+    } else if (count == 0 && c.ink.size() == 1 && motion->wheel && !pastTheRows) {
       // The ink alone allows it, however far from where the notches lead.
       place = c.ink.front();
     }
@@ -270,7 +275,7 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     Tie tie;
     tie.from = current;
     tie.to = int(pass.stretches.size());
-    tie.gap = c.none() || farOnInk;
+    tie.gap = c.none() || farOnInk || (pastTheRows && count == 0);
     tie.guess = c.none() ? guess : c.nearest(guess);
     tie.candidates = std::move(c);
     pass.ties.push_back(std::move(tie));
@@ -452,7 +457,7 @@ LedgerReading Reader::read()
     if (viewPlace[size_t(v)] != LLONG_MIN) lastInkView = v;
   bool guessedEnd = false;
   int anchor = 0;
-  int anchorFrame = 0;
+  int anchorFrame = -1;
   int lastInk = 0;
   long long extendTop = top;
   long long extendBottom = bottom;
@@ -473,7 +478,7 @@ LedgerReading Reader::read()
     const RowLedger::View& inked = views[size_t(lastInk)];
     for (int f = view.firstFrame; f < end; ++f) {
       long long p = viewPlace[size_t(lastInk)];
-      if (motion.wheel && motion.exact() && anchor == lastInk && motion.settledAt(f) &&
+      if (motion.wheel && motion.exact() && anchorFrame >= 0 && motion.settledAt(f) &&
           motion.explained(anchorFrame, f)) {
         p = viewPlace[size_t(anchor)] +
             motion.rowsLo * (motion.downIn(anchorFrame, f) - motion.upIn(anchorFrame, f));

@@ -1,0 +1,183 @@
+// The exact record of a scrolling capture's views and the rule over it: with the wheel watched,
+// where every view lies follows from the rows they share and the notches turned, and what that
+// evidence leaves open is said. Pages are set in a real typeface; the view moves as a window
+// moves for the wheel, at once or gliding a notch over frames, stopped by the page's end.
+
+#include <QtTest>
+
+#include <QPainter>
+
+#include "capture/stitch/longcapturestitcher.h"
+#include "scrollbars.h"
+#include "textpages.h"
+
+#include <algorithm>
+#include <numeric>
+
+using namespace dravik;
+using namespace dravik::testing;
+
+namespace {
+
+enum class Content { Dense, FarApart, BannerJump, BlankEnd };
+
+struct Scroll {
+  // Notches turned with each frame after the first.
+  QList<int> notches;
+  int rowsPerNotch = 50;
+  // Frames a notch takes to show whole (0: at once).
+  int glide = 0;
+};
+
+// Where the view stands at each frame: every notch moves the page by its rows, in even parts
+// over the glide, and the page's ends stop it.
+QList<int> offsetsOf(const Scroll& scroll, int maxOffset)
+{
+  QList<int> offsets{0};
+  QList<std::pair<int, int>> turned;  // (frame, notches)
+  for (int f = 1; f <= scroll.notches.size(); ++f) {
+    if (scroll.notches[f - 1] != 0) turned.append({f, scroll.notches[f - 1]});
+    double target = 0.0;
+    for (const auto& [at, count] : turned) {
+      const double part = std::min(1.0, double(f - at + 1) / double(scroll.glide + 1));
+      target += part * count * scroll.rowsPerNotch;
+    }
+    offsets << std::clamp(int(std::lround(target)), 0, maxOffset);
+  }
+  return offsets;
+}
+
+QList<int> repeat(std::initializer_list<std::pair<int, int>> runs)
+{
+  QList<int> out;
+  for (const auto& [count, notches] : runs)
+    for (int i = 0; i < count; ++i) out << notches;
+  return out;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Content)
+
+class TestLongCaptureRecord : public QObject {
+  Q_OBJECT
+
+  QString m_sans;
+  QString m_bold;
+
+ private slots:
+  void initTestCase()
+  {
+    m_sans = loadFontFamily(kSansFile);
+    m_bold = loadFontFamily(kSansBoldFile);
+    QVERIFY2(!m_sans.isEmpty() && !m_bold.isEmpty(),
+             "DejaVu Sans is needed (Debian package fonts-dejavu-core)");
+    QLoggingCategory::setFilterRules(QStringLiteral("dravik.*=false"));
+  }
+
+  void theWheelPlacesWhatTheRowsLeaveOpen_data()
+  {
+    QTest::addColumn<Content>("content");
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<int>("look");
+    QTest::addColumn<QList<int>>("notches");
+    QTest::addColumn<int>("glide");
+    QTest::addColumn<bool>("told");
+    const int none = int(ScrollBarLook::None);
+    const QList<int> steady = repeat({{2, 0}, {40, 1}, {3, 0}});
+    // Bursts of three notches with rests between, so that a gliding window comes to rest.
+    QList<int> bursts;
+    for (int i = 0; i < 14; ++i) bursts << repeat({{1, 3}, {6, 0}});
+    // Rows the matching never searches (a view under 192 rows): the record places them all.
+    QTest::newRow("a view 150 rows tall, steady notches")
+        << Content::Dense << QSize(640, 150) << none << steady << 0 << false;
+    QTest::newRow("a view 150 rows tall, a window that glides")
+        << Content::Dense << QSize(640, 150) << none << bursts << 3 << false;
+    // Pieces of text further apart than the view is tall: views of blank rows only between.
+    QTest::newRow("pieces far apart, bursts")
+        << Content::FarApart << QSize(700, 300) << none << bursts << 0 << false;
+    QTest::newRow("pieces far apart, bursts, a window that glides")
+        << Content::FarApart << QSize(700, 300) << none << bursts << 3 << false;
+    // A thumb moves against the page in the side band it is drawn in.
+    QTest::newRow("pieces far apart, a track in the view")
+        << Content::FarApart << QSize(700, 300) << int(ScrollBarLook::Track) << bursts << 0
+        << false;
+    // Nothing shows how far the last notches took the view over the blank rows at the end.
+    QTest::newRow("blank rows at the page's end, notches turned on past it")
+        << Content::BlankEnd << QSize(700, 300) << none << repeat({{2, 0}, {30, 1}, {4, 0}}) << 0
+        << true;
+    // The view jumps past itself onto a banner like the one it left: the rows fit a few hundred
+    // rows on, the notches say the view went further.
+    QTest::newRow("a jump onto a banner met again")
+        << Content::BannerJump << QSize(700, 400) << none
+        << repeat({{1, 0}, {5, 1}, {1, 14}, {3, 1}}) << 0 << true;
+  }
+
+  void theWheelPlacesWhatTheRowsLeaveOpen()
+  {
+    QFETCH(Content, content);
+    QFETCH(QSize, view);
+    QFETCH(int, look);
+    QFETCH(QList<int>, notches);
+    QFETCH(int, glide);
+    QFETCH(bool, told);
+    const Scroll scroll{notches, 50, glide};
+    const int total = std::accumulate(notches.begin(), notches.end(), 0) * scroll.rowsPerNotch;
+    // The page goes on past where the notches take the view (its text stops short of its end),
+    // except where it ends short of them.
+    const int pageHeight =
+        content == Content::BlankEnd ? total * 3 / 4 + view.height() : total + view.height() + 600;
+    QImage page;
+    if (content == Content::Dense) {
+      page = denseText(m_sans, view.width(), pageHeight, 3);
+    } else {
+      page = piecesOfText(m_sans, view.width(), pageHeight, {1, 3}, {420, 520}, 5);
+      if (content == Content::BlankEnd) {
+        QPainter p(&page);
+        p.fillRect(0, pageHeight - view.height() - 200, view.width(), view.height() + 200,
+                   page.pixel(0, 0));
+      }
+      if (content == Content::BannerJump) {
+        page = denseText(m_sans, view.width(), pageHeight, 7);
+        const QImage bar = banner(m_bold, view.width(), 100);
+        QPainter p(&page);
+        p.drawImage(0, 5 * scroll.rowsPerNotch + view.height() - 100, bar);
+        p.drawImage(0, 19 * scroll.rowsPerNotch, bar);
+      }
+    }
+    page = page.convertToFormat(QImage::Format_RGB32);
+    const QList<int> offsets = offsetsOf(scroll, page.height() - view.height());
+    const auto bar = ScrollBarLook(look);
+    LongCaptureStitcher stitcher;
+    QVERIFY(stitcher.start(viewWithScrollBar(page, 0, view.width(), view.height(), bar, true),
+                           QRectF(QPointF(0, 0), QSizeF(view))));
+    for (int f = 1; f < offsets.size(); ++f) {
+      LongCaptureStitcher::WheelSince wheel;
+      wheel.known = true;
+      wheel.down = notches[f - 1];
+      stitcher.addFrame(
+          viewWithScrollBar(page, offsets[f], view.width(), view.height(), bar, false), wheel);
+    }
+    const QImage image = stitcher.compose().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!image.isNull());
+    QCOMPARE(stitcher.incomplete(), told);
+    QVERIFY(!stitcher.incomplete() || !stitcher.incompleteText().isEmpty());
+    // Where nothing was said, the image is the page's rows the views showed, pixel for pixel,
+    // beside the bar; where something was, at least the rows before the doubt are.
+    const int end = *std::max_element(offsets.begin(), offsets.end()) + view.height();
+    const QRect columns = barlessColumns(bar, view.width());
+    if (!told) {
+      QCOMPARE(image.height(), end);
+      QCOMPARE(image.copy(columns.x(), 0, columns.width(), end),
+               page.copy(columns.x(), 0, columns.width(), end));
+    } else {
+      const int sure =
+          content == Content::BannerJump ? 5 * scroll.rowsPerNotch + view.height() : view.height();
+      QCOMPARE(image.copy(columns.x(), 0, columns.width(), sure),
+               page.copy(columns.x(), 0, columns.width(), sure));
+    }
+  }
+};
+
+QTEST_MAIN(TestLongCaptureRecord)
+#include "tst_longcapturerecord.moc"
