@@ -37,15 +37,17 @@ const LedgerReading* LongCaptureStitcher::ledgerReading() const
     cache.frames = s.rowLedger.frames();
     cache.region = s.regionDevice;
     const LedgerReading& r = cache.reading;
-    // A frame the record finds sharing no row with anything before it, which the matching
-    // joined on content: the rows never agreed exactly there (read between rows, a caret, a
-    // bar that stays put), and the matching's likeness is the better witness of the whole.
-    bool inexact = false;
+    // Frames the record finds sharing no row with anything before them, which the matching
+    // joined on content: once, a likeness the matching was fooled by (rows met again); again and
+    // again, rows that never agree exactly (read between rows, a caret, a bar that stays put),
+    // where the matching's likeness is the better witness of the whole.
+    int joinedOnLikeness = 0;
     for (const int frame : r.gapFrames) {
       if (frame < 1 || frame > s.frameEntries.size()) continue;
       const FrameLogEntry& e = s.frameEntries[frame - 1];
-      inexact = inexact || (e.frameMatched && !e.afterGap && e.estimateBands > 0);
+      joinedOnLikeness += e.frameMatched && !e.afterGap && e.estimateBands > 0 ? 1 : 0;
     }
+    const bool inexact = joinedOnLikeness >= 2;
     const bool matchingLost = lostSoFar() || s.gapsMarked > 0;
     const bool framesAgree = s.rowLedger.frames() == s.frameEntries.size() + 1;
     // Where the matching says it lost rows, the record, told where it is open, is the better
@@ -69,8 +71,13 @@ const LedgerReading* LongCaptureStitcher::ledgerReading() const
 QImage LongCaptureStitcher::composeFromLedger(const LedgerReading& reading, bool release)
 {
   State& s = *m_state;
-  const int width = s.regionDevice.width();
-  const int column = s.regionDevice.left() - s.ledgerRegion.left();
+  // The columns the matching cut for a scroll bar stay cut where the record saw their band move
+  // too; where it did not, they are the page's and come back.
+  const int leftCut = reading.leftBandMoves ? s.regionDevice.left() - s.ledgerRegion.left() : 0;
+  const int rightCut =
+      reading.rightBandMoves ? s.ledgerRegion.right() - s.regionDevice.right() : 0;
+  const int column = leftCut;
+  const int width = s.rowLedger.width() - leftCut - rightCut;
   const int height = int(reading.rows.size());
   if (width < 1 || height < 1 || column < 0 || column + width > s.rowLedger.width())
     return QImage();

@@ -22,9 +22,6 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     m.ups[f + 1] = m.ups[f] + ups[f];
   }
   if (!m.wheel) return m;
-  auto lastFrame = [&](int v) {
-    return views[size_t(v)].firstFrame + views[size_t(v)].frames - 1;
-  };
   // The glide: how many frames after the last notch views on ink are seen moving. A glide shows
   // its notch at every age up to its length; a move older than any age seen below it, or with
   // no notch for far longer, is the page dragged (or moved by keys), which no notch measures.
@@ -62,14 +59,16 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     if (most <= 0) return;  // the page went against its notches: dragged, or at its end
     const long long below = (rows + most - 1) / most;
     const long long above = least > 0 ? rows / least : kUnbounded;
-    if (below > hi || above < lo) return;  // at odds with the rest: left out
+    // At odds with itself (the page moved further than its notches allow) or with the rest:
+    // left out.
+    if (below > above || below > hi || above < lo) return;
     lo = std::max(lo, below);
     hi = std::min(hi, above);
   };
   for (const Stretch& st : stretches) {
     for (size_t i = 1; i < st.views.size(); ++i) {
       for (const size_t from : {size_t(0), i - 1}) {
-        const int a = lastFrame(st.views[from]);
+        const int a = views[size_t(st.views[from])].firstFrame;
         const int b = views[size_t(st.views[i])].firstFrame;
         if (!m.explained(a, b)) continue;
         int least = 0;
@@ -79,8 +78,8 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
       }
     }
   }
-  m.rowsLo = lo;
-  m.rowsHi = hi;
+  m.rowsLo = lo <= hi ? lo : 1;
+  m.rowsHi = lo <= hi ? hi : kUnbounded;
   return m;
 }
 

@@ -212,9 +212,10 @@ struct Motion {
   }
   // Every notch turned through frame f is shown whole at f.
   bool settledAt(int f) const { return downIn(f - glide, f) + upIn(f - glide, f) == 0; }
-  // The notches, as whole ones, the page moved by from frame a to frame b: the least and the
-  // most. Those turned after a and shown whole by b count whole; those turned in the glide
-  // before a or the glide before b count in part.
+  // The notches, as whole ones, the page moved by from a view first shown at frame a to frame b.
+  // Those turned after a and shown whole by b count whole: a view that stood on through a notch
+  // had not shown it yet. Those turned in the glide before a, or in the glide before b, count in
+  // part.
   void notchesBetween(int a, int b, int* least, int* most) const
   {
     const int down = downIn(a - glide, b);
@@ -224,7 +225,7 @@ struct Motion {
     *least = downWhole - up;
     *most = down - upWhole;
   }
-  // The rows the page moved by from a frame showing one view to a frame showing another.
+  // The rows the page moved by from a view first shown at frame a to frame b.
   void rowsBetween(int a, int b, long long* lo, long long* hi) const
   {
     if (!explained(a, b)) {

@@ -70,8 +70,10 @@ class Reader {
   struct Pass {
     std::vector<Stretch> stretches;
     std::vector<Tie> ties;
-    // Per view: its stretch (-1: a view without ink, or none).
+    // Per view: its stretch (-1: a view without ink, or none), and whether the notches alone
+    // placed it (its rows fit along blank rows only).
     std::vector<int> stretchOf;
+    std::vector<bool> byNotches;
   };
 
   void buildIdentities(bool left, bool right);
@@ -157,10 +159,21 @@ void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int 
   *hi = kUnbounded;
   *guess = placeLast;
   if (motion && motion->wheel) {
+    // The view stands where it is through all its frames: the notches shown whole by its last
+    // one bound how far it went at least, those turned by its first how far at most.
+    const int from = views[size_t(last)].firstFrame;
+    const RowLedger::View& shown = views[size_t(view)];
     long long a = 0;
     long long b = 0;
-    motion->rowsBetween(views[size_t(last)].firstFrame + views[size_t(last)].frames - 1,
-                        views[size_t(view)].firstFrame, &a, &b);
+    long long a2 = 0;
+    long long b2 = 0;
+    motion->rowsBetween(from, shown.firstFrame, &a, &b);
+    motion->rowsBetween(from, shown.firstFrame + shown.frames - 1, &a2, &b2);
+    // Unless notches that should have shown by then did not: the page's end stopped the view.
+    if (std::max(a, a2) <= std::min(b, b2)) {
+      a = std::max(a, a2);
+      b = std::min(b, b2);
+    }
     *lo = int(std::clamp<long long>(placeLast + a, -kUnbounded, kUnbounded));
     *hi = int(std::clamp<long long>(placeLast + b, -kUnbounded, kUnbounded));
     *guess = b < kUnbounded && a > -kUnbounded ? int(placeLast + (a + b) / 2) : placeLast;
@@ -191,6 +204,7 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
   const auto& views = m_ledger.views();
   const int n = int(views.size());
   pass.stretchOf.assign(size_t(n), -1);
+  pass.byNotches.assign(size_t(n), false);
   pass.stretches.emplace_back();
   pass.stretches.back().place(0, m_views[0], views[0].rows, 0);
   pass.stretchOf[0] = 0;
@@ -217,11 +231,13 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     int inkInside = 0;
     for (const int d : c.ink) inkInside += d >= lo && d <= hi ? 1 : 0;
     int place = INT_MIN;
+    bool notchesAlone = false;
     if (!motion) {
       // Learning the motion: rows with ink that fit at one place only.
       if (c.ink.size() == 1) place = c.ink.front();
     } else if (count == 1) {
       place = inside;
+      notchesAlone = std::find(c.ink.begin(), c.ink.end(), inside) == c.ink.end();
     } else if (inkInside == 1) {
       place = *std::find_if(c.ink.begin(), c.ink.end(), [&](int d) { return d >= lo && d <= hi; });
     } else if (count == 0 && c.ink.size() == 1 && motion->wheel && !pastTheRows) {
@@ -269,6 +285,7 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     if (place != INT_MIN) {
       pass.stretches[size_t(current)].place(v, m_views[size_t(v)], views[size_t(v)].rows, place);
       pass.stretchOf[size_t(v)] = current;
+      pass.byNotches[size_t(v)] = notchesAlone;
       flatSeen.clear();
       continue;
     }
@@ -300,12 +317,14 @@ LedgerReading Reader::read()
     while (m_pow.size() <= size_t(len)) m_pow.push_back(m_pow.back() * kPowBase);
   };
   growPow(m_rows);
-  bool left = m_options.leftBandMoves;
-  bool right = m_options.rightBandMoves;
   // The middles alone first: a band with a thumb in it would keep views from fitting at all.
+  bool left = false;
+  bool right = false;
   buildIdentities(true, true);
   findMovingBands(&left, &right);
-  buildIdentities(left, right);
+  out.leftBandMoves = left;
+  out.rightBandMoves = right;
+  buildIdentities(left || m_options.leftBandMoves, right || m_options.rightBandMoves);
 
   // The motion learnt from what the ink alone places, then again from what that placed.
   Pass first;
@@ -322,6 +341,18 @@ LedgerReading Reader::read()
                                      .arg(motion.glide)
                                      .arg(motion.rowsLo)
                                      .arg(motion.rowsHi);
+  if (lcStitch().isDebugEnabled()) {
+    // Each view's first frame and how long it stood, and the notches counted with each frame.
+    QStringList shown;
+    for (const RowLedger::View& v : views)
+      shown << QStringLiteral("%1+%2").arg(v.firstFrame).arg(v.frames);
+    QStringList turned;
+    for (size_t f = 0; f < m_ledger.frameDowns().size(); ++f)
+      turned << QString::number(m_ledger.frameDowns()[f] - m_ledger.frameUps()[f]);
+    qCDebug(lcStitch).noquote() << QStringLiteral("ledger: views %1; notches %2")
+                                       .arg(shown.join(QLatin1Char(' ')),
+                                            turned.join(QLatin1Char(' ')));
+  }
   Pass pass;
   placeViews(pass, &motion);
 
@@ -403,6 +434,28 @@ LedgerReading Reader::read()
   }
   joins = placed;
   out.gaps = int(std::count_if(pass.ties.begin(), pass.ties.end(), [](auto& t) { return t.gap; }));
+  // A view on ink that stood through notches it should have shown stood at the page's end,
+  // which stops the view short of the notches without a sign: views the notches alone placed
+  // since the last one its ink placed may lie short of where they were put.
+  int notchesSince = -1;
+  for (int v = 0; v < n; ++v) {
+    if (pass.stretchOf[size_t(v)] < 0) continue;
+    if (!pass.byNotches[size_t(v)]) notchesSince = -1;
+    if (pass.byNotches[size_t(v)] && notchesSince < 0) notchesSince = v;
+    const RowLedger::View& view = views[size_t(v)];
+    const int shown = view.firstFrame + view.frames - 1 - motion.glide;
+    const bool stood =
+        motion.wheel &&
+        motion.downIn(view.firstFrame, shown) + motion.upIn(view.firstFrame, shown) != 0;
+    if (stood && notchesSince >= 0) {
+      ++out.open;
+      m_notes << QStringLiteral(
+                     "frame %1 was placed over blank rows where the notches put it, and notches "
+                     "after it left the view standing (the page's end?): its rows may be off")
+                     .arg(views[size_t(notchesSince)].firstFrame);
+      notchesSince = -1;
+    }
+  }
   for (const Tie& t : pass.ties)
     if (t.gap)
       out.gapFrames.push_back(
@@ -485,7 +538,7 @@ LedgerReading Reader::read()
       } else {
         long long a = 0;
         long long b = 0;
-        if (motion.wheel) motion.rowsBetween(inked.firstFrame + inked.frames - 1, f, &a, &b);
+        if (motion.wheel) motion.rowsBetween(inked.firstFrame, f, &a, &b);
         if (a > -kUnbounded && b < kUnbounded) p += (a + b) / 2;
         // A view after the last one with ink moved on over blank rows by as much as nothing
         // measured: how many the image should end with is a guess.

@@ -16,7 +16,8 @@ class RowLedger;
 struct LedgerOptions {
   // Rows of each view that show the page (the region less a bar that stays put at its foot).
   int rows = 0;
-  // Side bands known to hold a scroll bar, whose thumb moves against the page.
+  // Side bands the matching found a scroll bar in, whose thumb moves against the page: left
+  // out of the rows' identity whatever the record sees.
   bool leftBandMoves = false;
   bool rightBandMoves = false;
   // Height of the mark between stretches of the page that share no rows.
@@ -44,6 +45,9 @@ struct LedgerReading {
   // kGapMark.
   int top = 0;
   std::vector<int64_t> rows;
+  // Side bands whose content the record saw move against the page (a scroll bar's thumb).
+  bool leftBandMoves = false;
+  bool rightBandMoves = false;
   // The first frame of every stretch that shares no row with the ones before it.
   std::vector<int> gapFrames;
   // Why placements were left open or rows are missing, for the log.
