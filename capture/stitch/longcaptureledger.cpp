@@ -33,7 +33,16 @@ const LedgerReading* LongCaptureStitcher::ledgerReading() const
     options.leftBandMoves = s.regionDevice.left() > s.ledgerRegion.left();
     options.rightBandMoves = s.regionDevice.right() < s.ledgerRegion.right();
     options.gapRows = std::max(1, qRound(kGapMarkRows * s.framePixelRatio));
-    cache.reading = readLedger(s.rowLedger, options);
+    // The matching leaves out rows at the foot that stayed put while the page moved; rows that
+    // repeat down the page (a table's) look so too. The record read whole first: where every
+    // view fits exactly, there was no bar.
+    if (s.staticFooterRows > 0) {
+      LedgerOptions whole = options;
+      whole.rows = s.rowLedger.height();
+      cache.reading = readLedger(s.rowLedger, whole);
+    }
+    if (s.staticFooterRows == 0 || cache.reading.incomplete || cache.reading.rows.empty())
+      cache.reading = readLedger(s.rowLedger, options);
     cache.frames = s.rowLedger.frames();
     cache.region = s.regionDevice;
     const LedgerReading& r = cache.reading;
@@ -61,6 +70,15 @@ const LedgerReading* LongCaptureStitcher::ledgerReading() const
     cache.valid = !r.rows.empty() && framesAgree && !inexact &&
                   (!r.incomplete || (matchingLost && fewerDoubts));
     cache.doubt = !cache.valid && framesAgree && !inexact && !r.rows.empty() && r.incomplete;
+    qCDebug(lcStitch).noquote()
+        << QStringLiteral("ledger: %1 (%2 open, %3 gaps, %4 likenesses joined%5)")
+               .arg(cache.valid   ? QStringLiteral("its reading makes the image")
+                    : cache.doubt ? QStringLiteral("in doubt where the matching was sure")
+                                  : QStringLiteral("the matching's image stands"))
+               .arg(r.open)
+               .arg(r.gaps)
+               .arg(joinedOnLikeness)
+               .arg(r.exact ? QString() : QStringLiteral(", rows at odds"));
     if (cache.valid || cache.doubt)
       for (const QString& note : r.notes)
         qCInfo(lcStitch).noquote() << QStringLiteral("long capture: %1").arg(note);

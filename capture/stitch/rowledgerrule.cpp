@@ -368,6 +368,20 @@ LedgerReading Reader::read()
       if (motion.settledAt(f)) return f;
     return -1;
   };
+  // A view on ink that stood through notches it should have shown: the page's end stopped it,
+  // and the notches before it may not all have moved the page. No measure of them starts or ends
+  // there.
+  auto stoodThrough = [&](int v) {
+    const RowLedger::View& view = views[size_t(v)];
+    const int shown = view.firstFrame + view.frames - 1 - motion.glide;
+    return motion.wheel &&
+           motion.downIn(view.firstFrame, shown) + motion.upIn(view.firstFrame, shown) != 0;
+  };
+  // The last view on ink may rest where the page's end stopped it, short of the notches turned on
+  // the way there, and nothing after it shows whether it did: no measure ends there either.
+  int lastInked = -1;
+  for (int v = 0; v < n; ++v)
+    if (pass.stretchOf[size_t(v)] >= 0) lastInked = v;
   Joins joins(stretches);
   if (motion.wheel && motion.exact()) {
     int lastRest = -1;
@@ -378,7 +392,8 @@ LedgerReading Reader::read()
       if (f < 0) continue;
       if (lastRest >= 0) {
         const int r = pass.stretchOf[size_t(lastRest)];
-        if (r != s && across.find(r) == across.find(s) && motion.explained(lastFrame, f)) {
+        if (r != s && across.find(r) == across.find(s) && motion.explained(lastFrame, f) &&
+            !stoodThrough(lastRest) && !stoodThrough(v) && v != lastInked) {
           const long long rows =
               motion.rowsLo * (motion.downIn(lastFrame, f) - motion.upIn(lastFrame, f));
           const long long value = pass.stretches[size_t(r)].placeOf(lastRest) + rows -
@@ -442,12 +457,7 @@ LedgerReading Reader::read()
     if (pass.stretchOf[size_t(v)] < 0) continue;
     if (!pass.byNotches[size_t(v)]) notchesSince = -1;
     if (pass.byNotches[size_t(v)] && notchesSince < 0) notchesSince = v;
-    const RowLedger::View& view = views[size_t(v)];
-    const int shown = view.firstFrame + view.frames - 1 - motion.glide;
-    const bool stood =
-        motion.wheel &&
-        motion.downIn(view.firstFrame, shown) + motion.upIn(view.firstFrame, shown) != 0;
-    if (stood && notchesSince >= 0) {
+    if (stoodThrough(v) && notchesSince >= 0) {
       ++out.open;
       m_notes << QStringLiteral(
                      "frame %1 was placed over blank rows where the notches put it, and notches "
