@@ -332,7 +332,18 @@ LedgerReading Reader::read()
   Pass second;
   const Motion learnt = learnMotion(first);
   placeViews(second, &learnt);
-  const Motion motion = learnMotion(second);
+  Motion motion = learnMotion(second);
+  // A thumb that moved while the page's rows looked the same (blank rows) moved with the page:
+  // with no notch to account for it, the page was dragged over rows nothing measures.
+  if (motion.wheel && (left || right)) {
+    for (int v = 1; v < n; ++v) {
+      if (m_views[size_t(v)] != m_views[size_t(v) - 1]) continue;
+      const int f = views[size_t(v)].firstFrame;
+      if (motion.downIn(f - motion.glide - 1, f) + motion.upIn(f - motion.glide - 1, f) == 0)
+        motion.unexplained.insert(
+            std::upper_bound(motion.unexplained.begin(), motion.unexplained.end(), f), f);
+    }
+  }
   qCDebug(lcStitch).noquote() << QStringLiteral(
                                      "ledger: %1 views; wheel %2, glide %3 frames, %4-%5 rows a "
                                      "notch")
