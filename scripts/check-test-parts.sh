@@ -27,8 +27,10 @@ for fn in $functions; do
     missing=1
   done <<<"$tags"
 done
+# A here-string, not a pipe: grep -q stops reading at the first match, and under pipefail the
+# writer's SIGPIPE would fail the test of a name that is there.
 for entry in "$@"; do
-  if ! printf '%s\n' $functions | grep -qxF "${entry%%:*}"; then
+  if ! grep -qxF "${entry%%:*}" <<<"$functions"; then
     echo "check-test-parts: $entry names no test function" >&2
     missing=1
   fi
