@@ -261,7 +261,9 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     setProblem(Problem::SizeLimit);
     return;
   }
-  s.rowLedger.add(frame, wheel);
+  // The last frame the matching kept is the last the record was given, or one alike.
+  const bool sameView = sameRegion(frame, s.lastFrame, s.regionDevice);
+  s.rowLedger.add(frame, wheel, sameView);
   // The pump grabs on while the user reads: a frame that repeats the last one adds nothing
   // and is not worth matching. A blank view that repeats while the page scrolled is the
   // exception: it may as well have moved on over more blank rows, which the next frame with
@@ -273,7 +275,6 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     s.openStep.downAfter += wheel.down;
     s.openStep.upAfter += wheel.up;
   }
-  const bool sameView = sameRegion(frame, s.lastFrame, s.regionDevice);
   s.wheelRun.notches += notches;
   // A frame placed over blank rows where the notches put it may lie past the page's end, where
   // the view stops short of them: notches turned after it with the view standing still say so.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace dravik {
@@ -14,29 +15,44 @@ constexpr int kBandPixels = 24;
 constexpr size_t kBlockBytes = size_t(4) << 20;
 
 // A print of 32-bit pixels: every bit of every pixel moves the result (alpha set where the
-// format has none, so that what a grab leaves there does not count).
+// format has none, so that what a grab leaves there does not count). Four lanes, each over every
+// fourth pair of pixels, so that their multiplications overlap: the whole region is printed for
+// every frame, and one chain would cost a multiplication's latency per pair.
 uint64_t printPixels(const uchar* p, int count, quint32 alphaMask)
 {
-  uint64_t h = 0x243f6a8885a308d3ull ^ uint64_t(count);
-  int x = 0;
-  for (; x + 2 <= count; x += 2) {
-    quint32 a;
-    quint32 b;
-    std::memcpy(&a, p + size_t(x) * 4, 4);
-    std::memcpy(&b, p + size_t(x) * 4 + 4, 4);
-    const uint64_t w = (uint64_t(a | alphaMask) << 32) | uint64_t(b | alphaMask);
-    h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+  constexpr uint64_t kMul = 0x9e3779b97f4a7c15ull;
+  const uint64_t mask = (uint64_t(alphaMask) << 32) | alphaMask;
+  uint64_t lane[4] = {0x243f6a8885a308d3ull ^ uint64_t(count), 0x13198a2e03707344ull,
+                      0xa4093822299f31d0ull, 0x082efa98ec4e6c89ull};
+  auto mix = [&](uint64_t& h, uint64_t w) {
+    h = (h ^ (w | mask)) * kMul;
     h ^= h >> 29;
+  };
+  const size_t bytes = size_t(count) * 4;
+  size_t at = 0;
+  for (; at + 32 <= bytes; at += 32) {
+    uint64_t w[4];
+    std::memcpy(w, p + at, 32);
+    mix(lane[0], w[0]);
+    mix(lane[1], w[1]);
+    mix(lane[2], w[2]);
+    mix(lane[3], w[3]);
   }
-  if (x < count) {
+  for (int i = 0; at + 8 <= bytes; at += 8, ++i) {
+    uint64_t w;
+    std::memcpy(&w, p + at, 8);
+    mix(lane[i], w);
+  }
+  if (at < bytes) {
     quint32 a;
-    std::memcpy(&a, p + size_t(x) * 4, 4);
-    h = (h ^ uint64_t(a | alphaMask)) * 0x9e3779b97f4a7c15ull;
-    h ^= h >> 29;
+    std::memcpy(&a, p + at, 4);
+    mix(lane[3], uint64_t(a) | (uint64_t(1) << 63));
   }
-  h ^= h >> 32;
-  h *= 0xd6e8feb86659fd93ull;
-  h ^= h >> 32;
+  uint64_t h = lane[0];
+  for (int i = 1; i < 4; ++i) {
+    h = (h ^ lane[i]) * 0xd6e8feb86659fd93ull;
+    h ^= h >> 32;
+  }
   return h;
 }
 
@@ -55,7 +71,7 @@ void RowLedger::clear()
 
 void RowLedger::releasePixels()
 {
-  std::vector<std::vector<uchar>>().swap(m_blocks);
+  std::vector<std::unique_ptr<uchar[]>>().swap(m_blocks);
   std::unordered_map<RowPrint, uint32_t, PrintHash>().swap(m_index);
   m_failed = true;
 }
@@ -72,7 +88,7 @@ qint64 RowLedger::bytes() const
 const uchar* RowLedger::pixels(uint32_t row) const
 {
   const size_t rowBytes = size_t(m_region.width()) * 4;
-  return m_blocks[row / m_rowsPerBlock].data() + size_t(row % m_rowsPerBlock) * rowBytes;
+  return m_blocks[row / m_rowsPerBlock].get() + size_t(row % m_rowsPerBlock) * rowBytes;
 }
 
 bool RowLedger::begin(const QImage& first, const QRect& region)
@@ -101,11 +117,15 @@ bool RowLedger::begin(const QImage& first, const QRect& region)
   }
 }
 
-void RowLedger::add(const QImage& frame, const LongCaptureStitcher::WheelSince& wheel)
+void RowLedger::add(const QImage& frame, const LongCaptureStitcher::WheelSince& wheel,
+                    bool repeatsLast)
 {
   if (m_failed || m_views.empty()) return;
   try {
-    if (!readRows(frame, m_scratch)) return;
+    if (repeatsLast)
+      m_scratch = m_views.back().rows;
+    else if (!readRows(frame, m_scratch))
+      return;
     const int notches = wheel.known ? wheel.down - wheel.up : 0;
     const int index = m_frames++;
     m_frameDowns.push_back(wheel.known ? wheel.down : 0);
@@ -175,8 +195,9 @@ bool RowLedger::readRows(const QImage& frame, std::vector<uint32_t>& out)
     }
     const uint32_t id = uint32_t(m_prints.size());
     if (size_t(id) / m_rowsPerBlock >= m_blocks.size())
-      m_blocks.emplace_back(m_rowsPerBlock * rowBytes);
-    uchar* kept = m_blocks.back().data() + size_t(id % m_rowsPerBlock) * rowBytes;
+      // Not cleared: every row is written before it is read.
+      m_blocks.emplace_back(new uchar[m_rowsPerBlock * rowBytes]);
+    uchar* kept = m_blocks.back().get() + size_t(id % m_rowsPerBlock) * rowBytes;
     std::memcpy(kept, row, rowBytes);
     if (alphaMask != 0)
       for (int x = 0; x < w; ++x) kept[size_t(x) * 4 + 3] = 0xff;

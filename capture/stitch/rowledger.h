@@ -16,6 +16,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -55,7 +56,10 @@ class RowLedger {
   // Starts the record on the first frame; region is the captured rectangle in its pixels.
   // False (and nothing recorded) when the region is empty or memory ran out.
   bool begin(const QImage& first, const QRect& region);
-  void add(const QImage& frame, const LongCaptureStitcher::WheelSince& wheel);
+  // repeatsLast: the caller found the region's pixels the same as the frame before, whose rows
+  // are then taken without printing them again.
+  void add(const QImage& frame, const LongCaptureStitcher::WheelSince& wheel,
+           bool repeatsLast = false);
   void clear();
   // Gives up the kept rows' pixels; the views stay on record.
   void releasePixels();
@@ -105,7 +109,7 @@ class RowLedger {
   std::vector<RowPrint> m_prints;
   std::unordered_map<RowPrint, uint32_t, PrintHash> m_index;
   // The kept rows' pixels in blocks, so that growing never moves what is kept.
-  std::vector<std::vector<uchar>> m_blocks;
+  std::vector<std::unique_ptr<uchar[]>> m_blocks;
   size_t m_rowsPerBlock = 0;
   std::vector<uint32_t> m_scratch;
   QImage m_converted;
