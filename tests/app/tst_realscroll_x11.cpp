@@ -673,13 +673,6 @@ class TstRealScroll : public QObject {
                      .arg(faults.isEmpty()
                               ? QString()
                               : QStringLiteral("; ") + faults.join(QStringLiteral("; ")));
-    // Known open, the placement's to mend: frames a fling leaves without a shared row in the plain
-    // view are at times joined where they do not belong, and nothing said. Said here as what it
-    // is, so that the other patterns keep guarding what works, and a mend shows as the silence
-    // gone.
-    const bool knownOpen = pattern == QLatin1String("fling") && view == QLatin1String("plain");
-    if (verdict == Verdict::Silent && knownOpen)
-      QEXPECT_FAIL("", "frames joined at a wrong place without a notice", Abort);
     QVERIFY2(verdict != Verdict::Silent, qPrintable(m_summary.last()));
   }
 };
