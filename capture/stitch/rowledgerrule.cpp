@@ -333,11 +333,12 @@ LedgerReading Reader::read()
   const Motion learnt = learnMotion(first);
   placeViews(second, &learnt);
   Motion motion = learnMotion(second);
-  // A thumb that moved while the page's rows looked the same (blank rows) moved with the page:
-  // with no notch to account for it, the page was dragged over rows nothing measures.
-  if (motion.wheel && (left || right)) {
+  // A view unlike the one before came by moving, and a thumb that moved while the page's rows
+  // looked the same (blank rows) moved with the page: with no notch to account for either, the
+  // page was dragged (or keys moved it) over rows nothing measures.
+  if (motion.wheel) {
     for (int v = 1; v < n; ++v) {
-      if (m_views[size_t(v)] != m_views[size_t(v) - 1]) continue;
+      if (m_views[size_t(v)] == m_views[size_t(v) - 1] && !left && !right) continue;
       const int f = views[size_t(v)].firstFrame;
       if (motion.downIn(f - motion.glide - 1, f) + motion.upIn(f - motion.glide - 1, f) == 0)
         motion.unexplained.insert(

@@ -19,7 +19,7 @@ using namespace dravik::testing;
 
 namespace {
 
-enum class Content { Dense, FarApart, BannerJump, BlankEnd };
+enum class Content { Dense, FarApart, BannerJump, BlankEnd, BlankTail };
 
 struct Scroll {
   // Notches turned with each frame after the first.
@@ -83,6 +83,8 @@ class TestLongCaptureRecord : public QObject {
     QTest::addColumn<QList<int>>("notches");
     QTest::addColumn<int>("glide");
     QTest::addColumn<bool>("told");
+    // Rows the page is dragged on by its thumb after the notches, no notch turned (0: none).
+    QTest::addColumn<int>("dragged");
     const int none = int(ScrollBarLook::None);
     const QList<int> steady = repeat({{2, 0}, {40, 1}, {3, 0}});
     // Bursts of three notches with rests between, so that a gliding window comes to rest.
@@ -90,27 +92,35 @@ class TestLongCaptureRecord : public QObject {
     for (int i = 0; i < 14; ++i) bursts << repeat({{1, 3}, {6, 0}});
     // Rows the matching never searches (a view under 192 rows): the record places them all.
     QTest::newRow("a view 150 rows tall, steady notches")
-        << Content::Dense << QSize(640, 150) << none << steady << 0 << false;
+        << Content::Dense << QSize(640, 150) << none << steady << 0 << false << 0;
     QTest::newRow("a view 150 rows tall, a window that glides")
-        << Content::Dense << QSize(640, 150) << none << bursts << 3 << false;
+        << Content::Dense << QSize(640, 150) << none << bursts << 3 << false << 0;
     // Pieces of text further apart than the view is tall: views of blank rows only between.
     QTest::newRow("pieces far apart, bursts")
-        << Content::FarApart << QSize(700, 300) << none << bursts << 0 << false;
+        << Content::FarApart << QSize(700, 300) << none << bursts << 0 << false << 0;
     QTest::newRow("pieces far apart, bursts, a window that glides")
-        << Content::FarApart << QSize(700, 300) << none << bursts << 3 << false;
+        << Content::FarApart << QSize(700, 300) << none << bursts << 3 << false << 0;
     // A thumb moves against the page in the side band it is drawn in.
     QTest::newRow("pieces far apart, a track in the view")
         << Content::FarApart << QSize(700, 300) << int(ScrollBarLook::Track) << bursts << 0
-        << false;
+        << false << 0;
     // Nothing shows how far the last notches took the view over the blank rows at the end.
     QTest::newRow("blank rows at the page's end, notches turned on past it")
         << Content::BlankEnd << QSize(700, 300) << none << repeat({{2, 0}, {30, 1}, {4, 0}}) << 0
-        << true;
+        << true << 0;
     // The view jumps past itself onto a banner like the one it left: the rows fit a few hundred
     // rows on, the notches say the view went further.
     QTest::newRow("a jump onto a banner met again")
         << Content::BannerJump << QSize(700, 400) << none
-        << repeat({{1, 0}, {5, 1}, {1, 14}, {3, 1}}) << 0 << true;
+        << repeat({{1, 0}, {5, 1}, {1, 14}, {3, 1}}) << 0 << true << 0;
+    // Dragged by the thumb past the text onto the blank rows after it: the blank view that comes
+    // with no notch stood nowhere the notches measure.
+    QTest::newRow("a thumb dragged onto blank rows at the end")
+        << Content::BlankTail << QSize(700, 300) << int(ScrollBarLook::Track)
+        << repeat({{2, 0}, {12, 1}, {3, 0}}) << 0 << true << 400;
+    QTest::newRow("dragged onto blank rows at the end, the bar outside the view")
+        << Content::BlankTail << QSize(700, 300) << none << repeat({{2, 0}, {12, 1}, {3, 0}}) << 0
+        << true << 400;
   }
 
   void theWheelPlacesWhatTheRowsLeaveOpen()
@@ -121,15 +131,20 @@ class TestLongCaptureRecord : public QObject {
     QFETCH(QList<int>, notches);
     QFETCH(int, glide);
     QFETCH(bool, told);
+    QFETCH(int, dragged);
     const Scroll scroll{notches, 50, glide};
     const int total = std::accumulate(notches.begin(), notches.end(), 0) * scroll.rowsPerNotch;
     // The page goes on past where the notches take the view (its text stops short of its end),
     // except where it ends short of them.
-    const int pageHeight =
-        content == Content::BlankEnd ? total * 3 / 4 + view.height() : total + view.height() + 600;
+    const int pageHeight = content == Content::BlankEnd ? total * 3 / 4 + view.height()
+                                                        : total + view.height() + 600 + dragged;
     QImage page;
-    if (content == Content::Dense) {
+    if (content == Content::Dense || content == Content::BlankTail) {
       page = denseText(m_sans, view.width(), pageHeight, 3);
+      if (content == Content::BlankTail) {
+        QPainter p(&page);
+        p.fillRect(0, total + view.height(), view.width(), pageHeight, page.pixel(0, 0));
+      }
     } else {
       page = piecesOfText(m_sans, view.width(), pageHeight, {1, 3}, {420, 520}, 5);
       if (content == Content::BlankEnd) {
@@ -146,7 +161,13 @@ class TestLongCaptureRecord : public QObject {
       }
     }
     page = page.convertToFormat(QImage::Format_RGB32);
-    const QList<int> offsets = offsetsOf(scroll, page.height() - view.height());
+    QList<int> offsets = offsetsOf(scroll, page.height() - view.height());
+    if (dragged > 0) {
+      for (int i = 0; i < 4; ++i) {
+        offsets << offsets.last() + (i == 0 ? dragged : 0);
+        notches << 0;
+      }
+    }
     const auto bar = ScrollBarLook(look);
     LongCaptureStitcher stitcher;
     QVERIFY(stitcher.start(viewWithScrollBar(page, 0, view.width(), view.height(), bar, true),
