@@ -37,6 +37,7 @@ bool among(const char* set, QChar c)
 constexpr const char* kCapitalHeight = "ABDEFGHKLMNPRTY23456789";
 constexpr const char* kSmallHeight = "aemnr";
 constexpr const char* kAscenderHeight = "bdfhk";
+constexpr const char* kDotted = "ij";
 // Letters that stand on the baseline, some of whose round bottoms reach a row below it.
 constexpr const char* kOnBaseline = "bcdhikosuvwxz";
 // Small letters whose capital is the same shape drawn larger.
@@ -53,6 +54,33 @@ constexpr double kFlagReach = 0.45;
 // fraction of a pixel (about a third of a pixel in Noto Mono and Noto Sans Mono CJK SC at 12-15
 // px); the zero Noto Mono draws without a mark is narrower than its O by more.
 constexpr double kRingPlacement = 0.5;
+// The small letters of the fonts of editors at 11-16 px stand 0.75-0.80 of their capitals' and
+// digits' height, two rows or more lower (Liberation Mono's at 11 px, 6 rows of 7, tell
+// nothing); a capital or a zero whose top row the threshold loses still stands 0.87 of it.
+constexpr double kSmallShare = 0.84;
+
+// The top of the line's small letters: the middle of `measured`, the tops of the letters whose
+// height is sure. A line without any ("solo.io:5001", "toolbox.so.10") still shows two heights
+// among its glyphs of one shape in both cases and its zeros: those standing on the baseline two
+// rows or more under the tall glyphs' top (`tallTop`), and no taller than kSmallShare of them,
+// are small letters. NAN where the line shows neither.
+double smallLettersTop(const QString& text, const QList<int>& cells, const QList<CellInk>& inks,
+                       const QList<int>& measured, double tallTop, double baseline)
+{
+  if (!measured.isEmpty() || std::isnan(tallTop) || std::isnan(baseline))
+    return middleOf(measured);
+  QList<int> tops;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const CellInk& r = inks.at(i);
+    if (cells.at(i) < 0 || r.top < 0 ||
+        !(among(kSameShape, text.at(i)) || text.at(i) == QLatin1Char('0')))
+      continue;
+    if (std::abs(r.bottom - baseline) > 1 || r.top < tallTop + 2) continue;
+    if (baseline - r.top + 1 > kSmallShare * (baseline - tallTop + 1)) continue;
+    tops.append(r.top);
+  }
+  return middleOf(tops);
+}
 
 }  // namespace
 
@@ -69,21 +97,29 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   if (ink.pixels.empty() || ink.columns.empty() || cells.size() != text->size()) return;
   const qsizetype n = text->size();
   QList<CellInk> inks(n);
-  QList<int> capitalTops, smallTops, ascenderTops, baselines, otherBaselines, digitTops;
+  QList<int> capitalTops, smallTops, ascenderTops, baselines, otherBaselines, digitTops,
+      roundAndStemTops;
   for (qsizetype i = 0; i < n; ++i) {
     if (cells.at(i) < 0) continue;
     inks[i] = cellInk(ink, origin, pitch, cells.at(i));
     if (inks.at(i).top < 0) continue;
+    // A stem with a dot over it is an i, however the recogniser read it ("so1o.10" for
+    // "solo.io"), and measures the small letters' height.
+    if (among("1lI|", text->at(i)) && dotOverStem(inks.at(i))) (*text)[i] = QLatin1Char('i');
     const QChar c = text->at(i);
     if (among(kCapitalHeight, c)) capitalTops.append(inks.at(i).top);
     if (among("23456789", c)) digitTops.append(inks.at(i).top);
+    if (among("01", c)) roundAndStemTops.append(inks.at(i).top);
     if (among(kSmallHeight, c)) smallTops.append(inks.at(i).top);
+    // An i's or j's stem starts at the small letters' height, under its dot: on a line whose
+    // other letters all have capitals of their shape ("solo.io") it is the one sure measure.
+    if (among(kDotted, c) && inks.at(i).lastEmptyRow >= 0)
+      smallTops.append(inks.at(i).lastEmptyRow + 1);
     if (among(kAscenderHeight, c)) ascenderTops.append(inks.at(i).top);
     if (among(kCapitalHeight, c) || among(kSmallHeight, c)) baselines.append(inks.at(i).bottom);
     if (among(kOnBaseline, c)) otherBaselines.append(inks.at(i).bottom);
   }
   const double capitalTop = middleOf(capitalTops);
-  const double smallTop = middleOf(smallTops);
   const double ascenderTop = middleOf(ascenderTops);
   // A line without those letters ("if (ch == 'l')") finds its baseline under the others that
   // stand on it.
@@ -92,8 +128,13 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   auto at = [&](qsizetype i) { return i >= 0 && i < n ? text->at(i) : QChar(); };
 
   // A line without capitals or digits measures tall letters by its ascenders, which reach as
-  // high or a little higher.
-  const double tallTop = std::isnan(capitalTop) ? ascenderTop : capitalTop;
+  // high or a little higher, and one without those by the glyphs read as zeros and ones: each is
+  // a digit or the letter it looks like (an O, an l, a capital I), all of them as tall, but for
+  // a small o read amiss.
+  const double tallTop = !std::isnan(capitalTop)    ? capitalTop
+                         : !std::isnan(ascenderTop) ? ascenderTop
+                                                    : middleOf(roundAndStemTops);
+  const double smallTop = smallLettersTop(*text, cells, inks, smallTops, tallTop, baseline);
   // A quote hangs from the capitals' height two rows or more; a backtick ends by it, above. A
   // star is as wide as a letter: one no wider than a stroke is a quote, unless its legs part
   // under its stem, as a star drawn small shows at the threshold.
@@ -119,14 +160,13 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                        inks.at(i).top >= 0 && inks.at(i).top <= smallTop - 2;
     // That holds for a small o the words took for a zero ("0o755") too.
     const bool small = !std::isnan(smallTop) && inks.at(i).top > smallTop - 2;
-    const bool round =
-        ((c == QLatin1Char('0') || c == QLatin1Char('O')) && !small) || c == QChar(0x2460) ||
-        tallO;
+    const bool round = ((c == QLatin1Char('0') || c == QLatin1Char('O')) && !small) ||
+                       c == QChar(0x2460) || tallO;
     // An at sign's tail curls down below the baseline, where a zero stands on it: a closed
     // ring with a mark inside read as one, that goes no lower, is a zero ("== @").
     const bool atSign = c == QLatin1Char('@') && cells.at(i) >= 0 && !std::isnan(baseline) &&
-                    inks.at(i).bottom <= baseline && markedRing(inks.at(i)) &&
-                    !goesOnUnderTheBox(ink, origin, pitch, cells.at(i), inks.at(i));
+                        inks.at(i).bottom <= baseline && markedRing(inks.at(i)) &&
+                        !goesOnUnderTheBox(ink, origin, pitch, cells.at(i), inks.at(i));
     if (!(round || atSign) || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
     (*text)[i] = QLatin1Char('0');
     zerosMarked = true;
@@ -234,8 +274,8 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // Whether the line shows an i's dot apart from its stem, as the fonts draw it at these sizes.
   bool dotApart = false;
   for (qsizetype k = 0; k < n; ++k) {
-    dotApart = dotApart || (at(k) == QLatin1Char('i') && cells.at(k) >= 0 &&
-                            inks.at(k).top >= 0 && inks.at(k).lastEmptyRow >= 0);
+    dotApart = dotApart || (at(k) == QLatin1Char('i') && cells.at(k) >= 0 && inks.at(k).top >= 0 &&
+                            inks.at(k).lastEmptyRow >= 0);
   }
   for (qsizetype i = 0; i < n; ++i) {
     const CellInk& r = inks.at(i);
@@ -368,8 +408,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
         for (const qsizetype k : {i - 1, i + 1}) {
           const bool small = !std::isnan(smallTop) && smallTop - r.top >= 2 && k >= 0 && k < n &&
                              inks.at(k).top >= (r.top + smallTop) / 2;
-          if ((at(k) == QLatin1Char('o') || at(k) == QLatin1Char('O')) && !plainRound(k) &&
-              !small)
+          if ((at(k) == QLatin1Char('o') || at(k) == QLatin1Char('O')) && !plainRound(k) && !small)
             (*text)[k] = QLatin1Char('0');
         }
       }

@@ -141,6 +141,16 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Noto Sans Mono CJK SC", 12, true, "ilya@vm11:~/lib/old$ make -j10 all"},
         {"Noto Mono", 12, false, "for (int k = 1; k < len - 1; k++) acc ^= buf[k];"},
         {"Noto Sans Mono CJK SC", 12, true, "for (int k = 1; k < len - 1; k++) acc ^= buf[k];"},
+        // Lines without a letter whose height is sure, where the small letters' height is told
+        // by the i's stem and by the round glyphs two rows under the digits: small o's read as
+        // capitals or zeros and capitals as small letters ("libtoll.sO.0.5.12", "toolbOx.sO.10",
+        // "widthOk", "oK: io.loop(0)", "lib/oslo_i0.s0.1").
+        {"Liberation Mono", 13, true, "libtoll.so.0.5.12"},
+        {"DejaVu Sans Mono", 12, false, "libtoll.so.0.5.12"},
+        {"Liberation Mono", 12, true, "toolbox.so.10"},
+        {"Liberation Mono", 14, true, "\"widthOK\": 1.0,"},
+        {"Liberation Mono", 14, false, "OK: io.loop(0) solo"},
+        {"Noto Mono", 11, false, "lib/oslo_io.so.1"},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs"); a one on
