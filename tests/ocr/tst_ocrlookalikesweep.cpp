@@ -151,6 +151,13 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Liberation Mono", 14, true, "\"widthOK\": 1.0,"},
         {"Liberation Mono", 14, false, "OK: io.loop(0) solo"},
         {"Noto Mono", 11, false, "lib/oslo_io.so.1"},
+        // An i read as a one, its dot apart from its stem ("sol0.10:5001"), and a line whose
+        // only letters are look-alikes, which tell its font by the group each is one of: an l
+        // before a one read as a one ("solO-11.lO:5001", "solo-11.io:5001", "10.1.1.10 iO").
+        {"Noto Mono", 12, false, "solo.io:5001"},
+        {"DejaVu Sans Mono", 13, false, "solo-l1.io:5001"},
+        {"Hack", 16, true, "solo-l1.io:5001"},
+        {"DejaVu Sans Mono", 13, false, "ip 10.1.1.10 io 1"},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs"); a one on
