@@ -160,10 +160,12 @@ class TstOcrLookAlikeSweep : public QObject {
         {"DejaVu Sans Mono", 13, false, "ip 10.1.1.10 io 1"},
     };
     addPlainRows(others, false);
-    // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs"); a one on
-    // its foot at a host's end read as a small l, whose tail in this font runs out to the right
-    // ("db01l").
+    // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
+    // over where the turn of its wave is fainter than the line's threshold ("mia@db2:$",
+    // "kim@cache03:/data"); a one on its foot at a host's end read as a small l, whose tail in
+    // this font runs out to the right ("db01l").
     struct PromptCase {
+      const char* family;
       int px;
       bool dark;
       const char* user;
@@ -171,8 +173,11 @@ class TstOcrLookAlikeSweep : public QObject {
       const char* command;
     };
     const PromptCase prompts[] = {
-        {11, false, "mina@srv01", "~/logs", "$ tail -f app.log | grep -i fail"},
-        {11, false, "ilia@db011", "/var/lib/pgsql", "$ psql -l"},
+        {"Noto Sans Mono CJK SC", 11, false, "mina@srv01", "~/logs",
+         "$ tail -f app.log | grep -i fail"},
+        {"Noto Sans Mono CJK SC", 11, false, "ilia@db011", "/var/lib/pgsql", "$ psql -l"},
+        {"Hack", 11, true, "mia@db2", "~", "$ ls -la"},
+        {"Noto Sans Mono CJK SC", 11, false, "kim@cache03", "~/data/tmp", "$ rm -rf old"},
     };
     for (const PromptCase& c : prompts) {
       using Run = dravik::ocrtest::SweepRun;
@@ -180,7 +185,7 @@ class TstOcrLookAlikeSweep : public QObject {
                               {QStringLiteral(":"), Run::Plain},
                               {QString::fromUtf8(c.path), Run::Path},
                               {QString::fromUtf8(c.command), Run::Plain}},
-                             QStringLiteral("Noto Sans Mono CJK SC"),
+                             QString::fromUtf8(c.family),
                              c.px,
                              c.dark,
                              false};
