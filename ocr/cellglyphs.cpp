@@ -281,8 +281,14 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     const CellInk& r = inks.at(i);
     if (cells.at(i) < 0 || r.top < 0) continue;
     const QChar c = text->at(i);
-    if (c == QLatin1Char('i') && dotApart && r.lastEmptyRow < 0 && !brokenByFaintRow(r) &&
-        footToTheLeft(r) && smallLFootless) {
+    if (among("lI1i!|", c) && !std::isnan(tallTop) && !std::isnan(baseline) &&
+        r.top <= tallTop + 1 && r.bottom <= (tallTop + baseline) / 2) {
+      // A stem hangs from the top of the line down to the baseline or below it; a stroke that
+      // ends above the middle of the line is a quote ("rm -f l*.tmp'" for "'*.tmp'"), two
+      // strokes side by side a double quote. Which way it leans is weighed after the words.
+      (*text)[i] = oneStroke(r) ? QLatin1Char('\'') : QLatin1Char('"');
+    } else if (c == QLatin1Char('i') && dotApart && r.lastEmptyRow < 0 && !brokenByFaintRow(r) &&
+               footToTheLeft(r) && smallLFootless) {
       // A stem running up unbroken to its top, where the line's i's stand apart from their
       // dots, is no i; standing on a foot to the left, where the line's l's end without one, it
       // is a one ("poll(i0)" for "poll(10)").

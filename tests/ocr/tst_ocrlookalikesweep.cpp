@@ -158,6 +158,9 @@ class TstOcrLookAlikeSweep : public QObject {
         {"DejaVu Sans Mono", 13, false, "solo-l1.io:5001"},
         {"Hack", 16, true, "solo-l1.io:5001"},
         {"DejaVu Sans Mono", 13, false, "ip 10.1.1.10 io 1"},
+        // A quote before a star read as a stem ("rm -f !*.tmp'", "-name l*.cpp'").
+        {"Liberation Mono", 13, false, "rm -f '*.tmp' 'a.out'"},
+        {"Liberation Mono", 15, true, "find src -name '*.cpp' | xargs wc -l"},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
