@@ -164,9 +164,11 @@ void fillLine(const TokenRun& run, const QStringList& dictionary, const uint32_t
     sum += run.tokens.at(i).prob;
   }
   LineCells cells;
-  // A low stroke (an underscore) can sit a row or two under the box detection drew.
+  // A low stroke (an underscore) can sit a few rows under the box detection drew: under a line
+  // without descenders, whose box ends on the baseline, as deep as a font's descenders reach
+  // (DejaVu Sans Mono's, 0.4 of its capitals' height), and is told by the clear row under it.
   const int under = std::clamp(imageHeight - 1 - line->box.bottom(), 0,
-                               std::max(3, line->box.height() / 4));
+                               std::max(3, 2 * line->box.height() / 5) + 1);
   const LineInk ink = lineInk(pixels, stride, line->box, under);
   line->text = composeLineText(chars, ink, &cells);
   if (cells.pitch > 0.0) {

@@ -161,6 +161,10 @@ class TstOcrLookAlikeSweep : public QObject {
         // A quote before a star read as a stem ("rm -f !*.tmp'", "-name l*.cpp'").
         {"Liberation Mono", 13, false, "rm -f '*.tmp' 'a.out'"},
         {"Liberation Mono", 15, true, "find src -name '*.cpp' | xargs wc -l"},
+        // An underscore four rows under the baseline of a line without descenders, under the
+        // rows looked at under its box ("TIMEOUT FILE MODE", "MODE LINE").
+        {"DejaVu Sans Mono", 15, false, "TIMEOUT_FILE_MODE: 001"},
+        {"DejaVu Sans Mono", 14, true, "#define MODE_LINE 5"},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
