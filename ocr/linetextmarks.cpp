@@ -373,8 +373,7 @@ QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const
                           const QString& after)
 {
   auto symbol = [](const QString& c) {
-    return c.size() == 1 && c.at(0).unicode() > 0x20 && c.at(0).unicode() < 0x7F &&
-           !c.at(0).isLetterOrNumber();
+    return c.size() == 1 && c.at(0).unicode() > 0x20 && c.at(0).unicode() < 0x7F;
   };
   if (symbol(before) && cellsUnlike(ink, centre - pitch, centre, pitch, false) <= kMostUnlikeTwins)
     return before;

@@ -162,9 +162,12 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Liberation Mono", 13, false, "rm -f '*.tmp' 'a.out'"},
         {"Liberation Mono", 15, true, "find src -name '*.cpp' | xargs wc -l"},
         // An underscore four rows under the baseline of a line without descenders, under the
-        // rows looked at under its box ("TIMEOUT FILE MODE", "MODE LINE").
+        // rows looked at under its box ("TIMEOUT FILE MODE", "MODE LINE"), and a letter drawn
+        // twice beside itself read once ("https://ww.site.io").
         {"DejaVu Sans Mono", 15, false, "TIMEOUT_FILE_MODE: 001"},
         {"DejaVu Sans Mono", 14, true, "#define MODE_LINE 5"},
+        {"Noto Mono", 15, true, "let url = `https://www.site.io/v1`;"},
+        {"Noto Sans Mono CJK SC", 11, true, "git clone https://www.app1.com/4200"},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
