@@ -371,8 +371,17 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       (*text)[i] = QLatin1Char('O');
     } else if (casesApart && among(kSameShape, c)) {
       const bool tall = r.top < (tallTop + smallTop) / 2;
-      // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n").
-      const bool digitBeside = at(i - 1).isDigit() || at(i + 1).isDigit();
+      // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n"), and so is one
+      // of a run of such rounds that a digit ends ("iloo1" for "il001").
+      auto tallRound = [&](qsizetype k) {
+        return among("oO", at(k)) && cells.at(k) >= 0 && inks.at(k).top >= 0 &&
+               inks.at(k).top < (tallTop + smallTop) / 2;
+      };
+      auto digitAlong = [&](qsizetype k, int step) {
+        while (tallRound(k)) k += step;
+        return at(k).isDigit();
+      };
+      const bool digitBeside = digitAlong(i - 1, -1) || digitAlong(i + 1, 1);
       if (tall && c == QLatin1Char('o') && digitBeside && !plainRound(i))
         (*text)[i] = QLatin1Char('0');
       else

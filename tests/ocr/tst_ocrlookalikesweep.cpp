@@ -168,6 +168,9 @@ class TstOcrLookAlikeSweep : public QObject {
         {"DejaVu Sans Mono", 14, true, "#define MODE_LINE 5"},
         {"Noto Mono", 15, true, "let url = `https://www.site.io/v1`;"},
         {"Noto Sans Mono CJK SC", 11, true, "git clone https://www.app1.com/4200"},
+        // Rounds as tall as the digits before a digit, the first of them read as a capital O
+        // ("git@ilO01").
+        {"Noto Sans Mono CJK SC", 13, true, "git clone git@il001.corp.example.com:x.git"},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
