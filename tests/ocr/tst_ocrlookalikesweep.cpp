@@ -171,6 +171,10 @@ class TstOcrLookAlikeSweep : public QObject {
         // Rounds as tall as the digits before a digit, the first of them read as a capital O
         // ("git@ilO01").
         {"Noto Sans Mono CJK SC", 13, true, "git clone git@il001.corp.example.com:x.git"},
+        // A small l read twice, as a one and an l on its one stroke, which hid the line's grid
+        // ("// TODO(dev): 1lines tool", "1liblevel.so.2.11.7").
+        {"Liberation Mono", 13, true, "// TODO(dev): lines tool"},
+        {"Hack", 11, false, "liblevel.so.2.11.7"},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
