@@ -175,6 +175,9 @@ class TstOcrLookAlikeSweep : public QObject {
         // ("// TODO(dev): 1lines tool", "1liblevel.so.2.11.7").
         {"Liberation Mono", 13, true, "// TODO(dev): lines tool"},
         {"Hack", 11, false, "liblevel.so.2.11.7"},
+        // An O whose arc touches the stem of the N beside it on a dark page, which seemed a
+        // U's second stem ("$OFF_SIZE_CUUNT").
+        {"Noto Sans Mono CJK SC", 13, true, "echo \"$OFF_SIZE_COUNT\""},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
