@@ -38,6 +38,9 @@ constexpr double kBarCoreMargin = 0.2;
 // two columns at most.
 constexpr double kFaintJoin = 0.25;
 constexpr int kMostFaintGap = 2;
+// A tilde's top stands this share of the line's height or more under the line's top (a quarter
+// in Hack at 11 px, where its wave rises to the small letters' height).
+constexpr double kLeastTildeTop = 0.25;
 
 // The inked columns of a cell: how many runs they form, the first and last of them, and the
 // rows their ink spans.
@@ -122,24 +125,15 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   if (firstInked < 0) return {};
   const double high = ink.firstRow + 0.45 * ink.height;
   const double low = ink.firstRow + 0.55 * ink.height;
-  if (markBottom < high) {
-    if (strokes == 2) return QStringLiteral("\"");
-    if (strokes != 1) return {};
-    // A backtick falls from its left end to its right; a quote stands upright.
-    const int leftMiddle = ink.top[size_t(firstInked)] + ink.bottom[size_t(firstInked)];
-    const int rightMiddle = ink.top[size_t(lastInked)] + ink.bottom[size_t(lastInked)];
-    return rightMiddle - leftMiddle >= 2 ? QStringLiteral("`") : QStringLiteral("'");
-  }
-  const QString dot = QStringLiteral(".");
-  if (markTop > low && strokes == 1 && (before == dot || after == dot)) return dot;
   // A tilde is a short wave across the cell at the small letters' middle: its columns' ink
   // rises and falls, where a dash's lies level. Drawn thin in a dimmer colour than the line's
   // brightest (a prompt's path) at 11 px, the turn of its wave may stand out less than the
   // line's threshold: two pieces side by side with its faint ink between them, which no other
-  // mark across the middle of a cell is.
+  // mark across the middle of a cell is; a double quote's two strokes hang from the top of the
+  // line.
   const bool wavePieces =
       strokes == 1 || (strokes == 2 && faintlyJoined(ink, firstInked, lastInked));
-  if (wavePieces && markTop >= ink.firstRow + 0.3 * ink.height &&
+  if (wavePieces && markTop >= ink.firstRow + kLeastTildeTop * ink.height &&
       markBottom <= ink.firstRow + 0.8 * ink.height && markBottom - markTop + 1 >= 2 &&
       lastInked - firstInked + 1 >= 0.5 * (to - from)) {
     int highest = INT_MAX;
@@ -151,6 +145,16 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
     }
     if (lowest > highest) return QStringLiteral("~");
   }
+  if (markBottom < high) {
+    if (strokes == 2) return QStringLiteral("\"");
+    if (strokes != 1) return {};
+    // A backtick falls from its left end to its right; a quote stands upright.
+    const int leftMiddle = ink.top[size_t(firstInked)] + ink.bottom[size_t(firstInked)];
+    const int rightMiddle = ink.top[size_t(lastInked)] + ink.bottom[size_t(lastInked)];
+    return rightMiddle - leftMiddle >= 2 ? QStringLiteral("`") : QStringLiteral("'");
+  }
+  const QString dot = QStringLiteral(".");
+  if (markTop > low && strokes == 1 && (before == dot || after == dot)) return dot;
   if (barShaped(ink, {strokes, firstInked, lastInked, markTop, markBottom}, from, to))
     return QStringLiteral("|");
   return {};

@@ -178,12 +178,16 @@ class TstOcrLookAlikeSweep : public QObject {
         // An O whose arc touches the stem of the N beside it on a dark page, which seemed a
         // U's second stem ("$OFF_SIZE_CUUNT").
         {"Noto Sans Mono CJK SC", 13, true, "echo \"$OFF_SIZE_COUNT\""},
+        // A tilde passed over whose wave rises to the small letters' height, high in a line of
+        // 11 px, taken for a double quote or for nothing ('"/local', "cd /load").
+        {"Hack", 11, true, "cd ~/load && make -j3 | head -n 100"},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
     // over where the turn of its wave is fainter than the line's threshold ("mia@db2:$",
-    // "kim@cache03:/data"); a one on its foot at a host's end read as a small l, whose tail in
-    // this font runs out to the right ("db01l").
+    // "kim@cache03:/data") or taken for a double quote ('leo@lon10:"/local'); a one on its foot
+    // at a host's end read as a small l, whose tail in this font runs out to the right
+    // ("db01l").
     struct PromptCase {
       const char* family;
       int px;
@@ -198,6 +202,8 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Noto Sans Mono CJK SC", 11, false, "ilia@db011", "/var/lib/pgsql", "$ psql -l"},
         {"Hack", 11, true, "mia@db2", "~", "$ ls -la"},
         {"Noto Sans Mono CJK SC", 11, false, "kim@cache03", "~/data/tmp", "$ rm -rf old"},
+        {"Noto Sans Mono CJK SC", 11, false, "leo@lon10", "~/local",
+         "$ grep -rn \"event\" model/"},
     };
     for (const PromptCase& c : prompts) {
       using Run = dravik::ocrtest::SweepRun;
