@@ -41,6 +41,8 @@ constexpr int kMostFaintGap = 2;
 // A tilde's top stands this share of the line's height or more under the line's top (a quarter
 // in Hack at 11 px, where its wave rises to the small letters' height).
 constexpr double kLeastTildeTop = 0.25;
+// A comma is a stroke no wider than a third of its cell.
+constexpr double kMostCommaShare = 0.35;
 
 // The inked columns of a cell: how many runs they form, the first and last of them, and the
 // rows their ink spans.
@@ -155,6 +157,11 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   }
   const QString dot = QStringLiteral(".");
   if (markTop > low && strokes == 1 && (before == dot || after == dot)) return dot;
+  // A comma hangs from the baseline's level to below it, a stroke as narrow as a dot; a full
+  // stop ends on the baseline.
+  if (markTop > low && strokes == 1 && markBottom > commonBottom(ink) &&
+      lastInked - firstInked + 1 <= std::max(2.0, kMostCommaShare * (to - from)))
+    return QStringLiteral(",");
   if (barShaped(ink, {strokes, firstInked, lastInked, markTop, markBottom}, from, to))
     return QStringLiteral("|");
   return {};

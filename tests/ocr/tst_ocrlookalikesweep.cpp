@@ -181,6 +181,8 @@ class TstOcrLookAlikeSweep : public QObject {
         // A tilde passed over whose wave rises to the small letters' height, high in a line of
         // 11 px, taken for a double quote or for nothing ('"/local', "cd /load").
         {"Hack", 11, true, "cd ~/load && make -j3 | head -n 100"},
+        // A comma passed over at the end of a line ('"12.31"' for '"12.31",').
+        {"Noto Mono", 13, false, "\"local1\": \"12.31\","},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
