@@ -4,6 +4,7 @@
 #include "ocr/cellglyphs.h"
 
 #include "ocr/cellglyphsteps.h"
+#include "ocr/linetextsteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,15 +98,20 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   if (ink.pixels.empty() || ink.columns.empty() || cells.size() != text->size()) return;
   const qsizetype n = text->size();
   QList<CellInk> inks(n);
+  const bool inked =
+      std::any_of(ink.columns.begin(), ink.columns.end(), [](uint8_t c) { return c; });
+  const int lineBottom = inked ? linesteps::commonBottom(ink) : -1;
   QList<int> capitalTops, smallTops, ascenderTops, baselines, otherBaselines, digitTops,
       roundAndStemTops;
   for (qsizetype i = 0; i < n; ++i) {
     if (cells.at(i) < 0) continue;
     inks[i] = cellInk(ink, origin, pitch, cells.at(i));
     if (inks.at(i).top < 0) continue;
-    // A stem with a dot over it is an i, however the recogniser read it ("so1o.10" for
-    // "solo.io"), and measures the small letters' height.
-    if (among("1lI|", text->at(i)) && dotOverStem(inks.at(i))) (*text)[i] = QLatin1Char('i');
+    // A stem with a dot over it, standing on the line's baseline, is an i, however the
+    // recogniser read it ("so1o.10" for "solo.io"), and measures the small letters' height; a
+    // semicolon's tail reaches below the baseline.
+    if (among("1lI|", text->at(i)) && dotOverStem(inks.at(i)) && inks.at(i).bottom <= lineBottom)
+      (*text)[i] = QLatin1Char('i');
     const QChar c = text->at(i);
     if (among(kCapitalHeight, c)) capitalTops.append(inks.at(i).top);
     if (among("23456789", c)) digitTops.append(inks.at(i).top);
@@ -307,6 +313,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       (*text)[i] = QLatin1Char('^');
     } else if ((c == QLatin1Char('v') || c == QLatin1Char('-')) && wave(r, smallTop, baseline)) {
       (*text)[i] = QLatin1Char('~');
+    } else if (c == QChar(0xD7) && !std::isnan(baseline) && r.bottom >= baseline &&
+               r.bottom <= baseline + 1 && (std::isnan(smallTop) || r.top <= smallTop + 1)) {
+      // A multiplication sign stands clear of the baseline, a row or more over it; a cross that
+      // stands on the baseline is a letter ("× = [1, 2]").
+      (*text)[i] =
+          casesApart && r.top < (tallTop + smallTop) / 2 ? QLatin1Char('X') : QLatin1Char('x');
     } else if (c == QLatin1Char('-') && !std::isnan(baseline) && r.top >= baseline - 1) {
       // A dash stands at the small letters' middle; ink on the baseline is a full stop.
       (*text)[i] = QLatin1Char('.');

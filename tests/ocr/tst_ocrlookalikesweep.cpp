@@ -183,6 +183,8 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Hack", 11, true, "cd ~/load && make -j3 | head -n 100"},
         // A comma passed over at the end of a line ('"12.31"' for '"12.31",').
         {"Noto Mono", 13, false, "\"local1\": \"12.31\","},
+        // A letter x on the baseline read as a multiplication sign ("× = [1, 2, 3],").
+        {"DejaVu Sans Mono", 13, false, "x = [1, 2, 3],"},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
