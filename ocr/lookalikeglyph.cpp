@@ -596,11 +596,13 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
       const Match m = closestOf(c, f, i, sure < 3);
       unlikeness.push_back(m.unlikeness);
       baselines.push_back(m.baseline);
-      // A face that draws the first few letters unlike the line's is not its font.
+      // A face that draws most of the first few letters unlike the line's is not its font. A
+      // prompt's user and host, drawn bold, may be two of them, lying further off the bold
+      // drawings than the rest of the line lies off the regular ones.
       if (unlikeness.size() == kFirstLetters) {
         std::vector<double> first = unlikeness;
         std::sort(first.begin(), first.end());
-        ruledOut = first.at(first.size() / 2) > kSameFont;
+        ruledOut = first.at((first.size() - 1) / 2) > kSameFont;
         if (ruledOut) break;
       }
     }

@@ -208,6 +208,10 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Noto Sans Mono CJK SC", 11, false, "kim@cache03", "~/data/tmp", "$ rm -rf old"},
         {"Noto Sans Mono CJK SC", 11, false, "leo@lon10", "~/local",
          "$ grep -rn \"event\" model/"},
+        // A zero drawn without a mark at a host's end read as an O ("relay-nlO"): the bold
+        // host's letters, two of the first four the line's font is told by, lie further off
+        // the bold drawings than the rest of the line, and the font was ruled out.
+        {"Noto Mono", 14, false, "olli@relay-nl0", "~/src", "$ git checkout -b igloo_hold_lilo"},
     };
     for (const PromptCase& c : prompts) {
       using Run = dravik::ocrtest::SweepRun;
