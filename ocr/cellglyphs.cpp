@@ -173,7 +173,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     const bool atSign = c == QLatin1Char('@') && cells.at(i) >= 0 && !std::isnan(baseline) &&
                         inks.at(i).bottom <= baseline && markedRing(inks.at(i)) &&
                         !goesOnUnderTheBox(ink, origin, pitch, cells.at(i), inks.at(i));
-    if (!(round || atSign) || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
+    // A six, a nine and an e are open on a side or joined across by a waist or a bar; one read
+    // where the cell holds a closed ring with a mark inside is a zero ("libtoll.so.9.5.12" at
+    // 11 px on a dark page).
+    const bool openRead = among("69e", c) && cells.at(i) >= 0 && markedRing(inks.at(i)) &&
+                          !goesOnUnderTheBox(ink, origin, pitch, cells.at(i), inks.at(i));
+    if (!(round || atSign || openRead) || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
     (*text)[i] = QLatin1Char('0');
     zerosMarked = true;
   }
@@ -321,6 +326,11 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
           casesApart && r.top < (tallTop + smallTop) / 2 ? QLatin1Char('X') : QLatin1Char('x');
     } else if (c == QLatin1Char('-') && !std::isnan(baseline) && r.top >= baseline - 1) {
       // A dash stands at the small letters' middle; ink on the baseline is a full stop.
+      (*text)[i] = QLatin1Char('.');
+    } else if (c == QLatin1Char(',') && !std::isnan(baseline) && !std::isnan(smallTop) &&
+               r.bottom <= baseline && r.top > (smallTop + baseline) / 2) {
+      // A comma's tail hangs below the baseline; a dot that ends on it is a full stop
+      // ("libtoll,so" at 11 px on a dark page).
       (*text)[i] = QLatin1Char('.');
     } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l') ||
                 ((c == QLatin1Char('[') || c == QLatin1Char(']') ||

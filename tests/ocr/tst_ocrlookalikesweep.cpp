@@ -185,6 +185,9 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Noto Mono", 13, false, "\"local1\": \"12.31\","},
         // A letter x on the baseline read as a multiplication sign ("× = [1, 2, 3],").
         {"DejaVu Sans Mono", 13, false, "x = [1, 2, 3],"},
+        // A full stop read as a comma and a zero as a nine at 11 px on a dark page
+        // ("libtoll,so.9.5.12").
+        {"Liberation Mono", 11, true, "libtoll.so.0.5.12"},
     };
     addPlainRows(others, false);
     // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
