@@ -55,6 +55,7 @@ bool stemReadTwice(const QList<PlacedChar>& marks, int k, const LineInk& ink)
 
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* cells)
 {
+  barsReadAsIdeographs(&chars, ink);
   punctuationAsWritten(&chars);
   // The recogniser's own spaces are set apart: gaps are measured between the characters.
   QList<PlacedChar> marks;

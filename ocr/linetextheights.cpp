@@ -1,8 +1,9 @@
 // Look-alikes of a line whose glyphs stand on no grid, told by their ink against the line's own
 // heights: a stroke the recogniser read nothing on beside like strokes it read as one letter is
-// one more of that letter, a stroke read as an i without the i's dot is an l or a capital I by
-// where its top stands, and a round glyph is a small o or an O or zero by whether its top stands
-// at the small letters' height or at the capitals' and digits'.
+// one more of that letter, a stroke read as an i without the i's dot (or as an H, one stem where
+// an H has two) is an l or a capital I by where its top stands, and a round glyph is a small o
+// or an O or zero by whether its top stands at the small letters' height or at the capitals'
+// and digits'.
 #include "ocr/linetext.h"
 
 #include "ocr/linetextsteps.h"
@@ -213,6 +214,26 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
     return r.width() <= stemWidth && !r.broken && r.bottom - r.top + 1 >= 0.6 * ink.height;
   };
   auto stroke = [&](int k) { return isOneOf(marks->at(k).text, "lI|"); };
+  // Whether a run is one stem through the middle half of its rows, where serifs or a foot do not
+  // widen it: each such row holds one stretch of ink no wider than a stem.
+  auto stemThroughMiddle = [&](const InkRun& r) {
+    const size_t w = ink.columns.size();
+    const int rows = r.bottom - r.top + 1;
+    if (r.broken || rows < 0.6 * ink.height) return false;
+    for (int y = r.top + rows / 4; y <= r.bottom - rows / 4; ++y) {
+      int stretches = 0;
+      int inked = 0;
+      bool before = false;
+      for (int x = r.first; x < r.end; ++x) {
+        const bool here = ink.pixels[size_t(y) * w + size_t(x)] != 0;
+        inked += here ? 1 : 0;
+        stretches += here && !before ? 1 : 0;
+        before = here;
+      }
+      if (stretches != 1 || inked > stemWidth) return false;
+    }
+    return true;
+  };
 
   // Strokes side by side, of one height and as close as letters stand, read as fewer letters
   // of strokes alone, all one letter: the recogniser gives one letter for a repeat it saw
@@ -295,7 +316,11 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
         dotRead = dotRead || (on.at(j) == o && isOneOf(marks->at(j).text, "ij!?;:"));
       dottedBeside = dottedBeside || !dotRead;
     }
-    if (c == QLatin1String("i") && isStem(r) && r.faintest >= kSolidStroke && !dottedBeside) {
+    // An H has two stems: one read where the ink is a single stem through its middle rows (a
+    // serif face's I, whose serifs widen its ends) is a stem letter too.
+    const bool stemAsI =
+        c == QLatin1String("i") && isStem(r) && r.faintest >= kSolidStroke && !dottedBeside;
+    if (stemAsI || (c == QLatin1String("H") && stemThroughMiddle(r))) {
       const std::optional<double> ascender = median(ascenderTops);
       const std::optional<double> capital = median(flatTops);
       bool capitalI = false;

@@ -1,6 +1,7 @@
 // What a cell of a monospaced line that the recogniser passed over holds, from the shape of its
 // ink: a quote, a backtick, a dot, a tilde or a bar; a mark drawn as its neighbour's twin, or the
 // partner of a bracket beside it; an empty pair of brackets; an underscore under the line's box.
+// And a bar the recogniser read as an ideograph of one stroke.
 #include "ocr/linetext.h"
 
 #include "ocr/linetextsteps.h"
@@ -43,6 +44,10 @@ constexpr int kMostFaintGap = 2;
 constexpr double kLeastTildeTop = 0.25;
 // A comma is a stroke no wider than a third of its cell.
 constexpr double kMostCommaShare = 0.35;
+// A percent sign is at least this share of the line's ink height tall, and its counters stand
+// off its cell's middle column by this share of the width of its ink.
+constexpr double kLeastPercentHeight = 0.6;
+constexpr double kPercentCounterOff = 0.1;
 
 // The inked columns of a cell: how many runs they form, the first and last of them, and the
 // rows their ink spans.
@@ -90,6 +95,46 @@ bool faintlyJoined(const LineInk& ink, int first, int last)
   return under <= kMostFaintGap;
 }
 
+// Whether the columns [first, last] hold a percent sign: ink as tall as the digits, with a
+// counter (background closed in by ink on all four sides) high in the left part of the cell and
+// another low in its right part, the two rings of a percent sign on either end of its stroke. A
+// backslash falls the same way without counters; a letter's or a digit's counters stand in the
+// middle of its cell or one above the other, and a slashed zero's inside one ring.
+bool percentShaped(const LineInk& ink, int first, int last, int top, int bottom)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.pixels.size() % size_t(w) != 0 || last - first < 3 ||
+      bottom - top + 1 < kLeastPercentHeight * ink.height)
+    return false;
+  auto at = [&](int x, int y) { return ink.pixels[size_t(y) * size_t(w) + size_t(x)] != 0; };
+  const double middle = (first + last) / 2.0;
+  const double off = kPercentCounterOff * (last - first + 1);
+  const double middleRow = (top + bottom) / 2.0;
+  // A zero drawn with a slash has its counters so too, inside one ring whose sides run through
+  // its middle row at both edges; a percent sign's middle row holds its stroke alone.
+  const int row = int(std::lround(middleRow));
+  if ((at(first, row) || at(first + 1, row)) && (at(last, row) || at(last - 1, row)))
+    return false;
+  bool upperLeft = false;
+  bool lowerRight = false;
+  for (int y = top + 1; y < bottom; ++y) {
+    for (int x = first + 1; x < last; ++x) {
+      if (at(x, y)) continue;
+      auto inkTowards = [&](int dx, int dy) {
+        for (int cx = x + dx, cy = y + dy; cx >= first && cx <= last && cy >= top && cy <= bottom;
+             cx += dx, cy += dy)
+          if (at(cx, cy)) return true;
+        return false;
+      };
+      if (!inkTowards(-1, 0) || !inkTowards(1, 0) || !inkTowards(0, -1) || !inkTowards(0, 1))
+        continue;
+      upperLeft = upperLeft || (y < middleRow && x < middle - off);
+      lowerRight = lowerRight || (y > middleRow && x > middle + off);
+    }
+  }
+  return upperLeft && lowerRight;
+}
+
 }  // namespace
 
 namespace linesteps {
@@ -103,6 +148,55 @@ int commonBottom(const LineInk& ink)
   auto middle = bottoms.begin() + std::ptrdiff_t(bottoms.size() / 2);
   std::nth_element(bottoms.begin(), middle, bottoms.end());
   return *middle;
+}
+
+void barsReadAsIdeographs(QList<PlacedChar>* chars, const LineInk& ink)
+{
+  const int w = int(ink.columns.size());
+  if (ink.top.size() != size_t(w) || ink.height < 4) return;
+  const int thin = std::max(2, int(0.2 * ink.height));
+  const int baseline = commonBottom(ink);
+  // The rows a run of ink columns [first, end) spans.
+  auto rowsOf = [&](int first, int end) {
+    std::pair<int, int> rows{INT_MAX, -1};
+    for (int x = first; x < end; ++x) {
+      rows.first = std::min(rows.first, int(ink.top[size_t(x)]));
+      rows.second = std::max(rows.second, int(ink.bottom[size_t(x)]));
+    }
+    return rows;
+  };
+  const int n = int(chars->size());
+  for (int k = 0; k < n; ++k) {
+    if (codePoint(chars->at(k).text) != 0x4E28) continue;  // 丨
+    // -1 without a character on that side, 0 beside a CJK one, 1 beside another.
+    auto latinBeside = [&](int step) {
+      int j = k + step;
+      while (j >= 0 && j < n && isSpace(chars->at(j).text)) j += step;
+      return j < 0 || j >= n ? -1 : isCjk(chars->at(j).text) ? 0 : 1;
+    };
+    const int before = latinBeside(-1);
+    const int after = latinBeside(1);
+    if (before == 0 || after == 0 || std::max(before, after) < 1) continue;
+    const auto [first, end] = inkRunAlone(*chars, k, ink);
+    if (end <= first || end - first > thin) continue;
+    const auto [top, bottom] = rowsOf(first, end);
+    if (top > ink.firstRow + 0.25 * ink.height || bottom < baseline) continue;
+    // Two bars side by side read as one ideograph ("||") are written from their cells: a stroke
+    // beside this one as thin, from as high to as low, is the other bar.
+    bool another = false;
+    for (int x = std::max(0, first - ink.height); x < std::min(w, end + ink.height) && !another;) {
+      if (!ink.columns[size_t(x)] || (x >= first && x < end)) {
+        ++x;
+        continue;
+      }
+      int runEnd = x;
+      while (runEnd < w && ink.columns[size_t(runEnd)]) ++runEnd;
+      const auto [runTop, runBottom] = rowsOf(x, runEnd);
+      another = runEnd - x <= thin && runTop <= top + 1 && runBottom >= bottom - 1;
+      x = runEnd;
+    }
+    if (!another) (*chars)[k].text = QStringLiteral("|");
+  }
 }
 
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
@@ -164,6 +258,13 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
     return QStringLiteral(",");
   if (barShaped(ink, {strokes, firstInked, lastInked, markTop, markBottom}, from, to))
     return QStringLiteral("|");
+  // A wide glyph at a fractional pitch may reach a column into its neighbours' cells.
+  const int w = int(ink.columns.size());
+  const int wideFirst = firstInked > 0 && ink.columns[size_t(firstInked - 1)] ? firstInked - 1
+                                                                             : firstInked;
+  const int wideLast =
+      lastInked + 1 < w && ink.columns[size_t(lastInked + 1)] ? lastInked + 1 : lastInked;
+  if (percentShaped(ink, wideFirst, wideLast, markTop, markBottom)) return QStringLiteral("%");
   return {};
 }
 

@@ -41,6 +41,13 @@ constexpr double kChangeGapShare = 0.15;
 constexpr double kLeastChangeGapPixels = 2.0;
 // Below this contrast a pixel is a letter's faint fringe or noise, not a stroke.
 constexpr int kFaintInk = 20;
+// How far, in pixels, a narrow glyph's ink may stand off the middle of its cell in a monospaced
+// font (glyphs stand on whole pixels), and by what share of the pitch the figures measured on a
+// line may miss their cells.
+constexpr int kMostCellMiss = 1;
+constexpr double kMostPitchMiss = 0.25;
+// A gap beside an underscore's bar wider than this share of an underscore's width holds a space.
+constexpr double kSpaceBesideBar = 0.3;
 
 }  // namespace
 
@@ -255,6 +262,66 @@ bool dollarBeforeNumber(const QList<PlacedChar>& marks, int k, const LineInk& in
   return thinStrokeInRow(ink, top - 1, from, to) && thinStrokeInRow(ink, bottom + 1, from, to);
 }
 
+// The middle of the run of ink marks[k] was seen on alone, or -1 where it has none.
+double inkMiddle(const QList<PlacedChar>& marks, int k, const LineInk& ink)
+{
+  const auto [first, end] = inkRunAlone(marks, k, ink);
+  return end > first ? (first + end) / 2.0 : -1.0;
+}
+
+bool digitAt(const QList<PlacedChar>& marks, int k)
+{
+  return k >= 0 && k < marks.size() && marks.at(k).text.size() == 1 &&
+         isAsciiDigit(marks.at(k).text.at(0));
+}
+
+// The figures' pitch on a line: the middle distance between the ink of two digits side by side
+// (fonts draw their digits at one width), or 0 where no two digits stand side by side.
+double figurePitch(const QList<PlacedChar>& marks, const LineInk& ink)
+{
+  QList<double> pitches;
+  for (int k = 0; k + 1 < marks.size(); ++k) {
+    if (!digitAt(marks, k) || !digitAt(marks, k + 1)) continue;
+    const double a = inkMiddle(marks, k, ink);
+    const double b = inkMiddle(marks, k + 1, ink);
+    if (a >= 0 && b > a) pitches.append(b - a);
+  }
+  if (pitches.isEmpty()) return 0;
+  std::sort(pitches.begin(), pitches.end());
+  const qsizetype n = pitches.size();
+  return (pitches.at((n - 1) / 2) + pitches.at(n / 2)) / 2;
+}
+
+// Whether marks[k], a narrow separator between two digits ("09:41", "1,024"), stands alone in a
+// figure's cell of a monospaced font: the digits around it two pitches apart, and as much room
+// on either side of the mark's ink. That room is as wide as a word gap at small sizes, and no
+// space. A proportional font's separator and space may add up to a figure's width ("15, 2024"),
+// but the separator's ink then stands by the digit before it; and spaces on both sides of a
+// separator ("09 : 41") put the digits further apart than two figures.
+bool separatorInAFigureCell(const QList<PlacedChar>& marks, int k, const LineInk& ink,
+                            double pitch)
+{
+  const QString& c = marks.at(k).text;
+  if (pitch <= 0 || c.size() != 1 || !QStringLiteral(".,:;").contains(c.at(0)) ||
+      !digitAt(marks, k - 1) || !digitAt(marks, k + 1))
+    return false;
+  const auto before = inkRunAlone(marks, k - 1, ink);
+  const auto mark = inkRunAlone(marks, k, ink);
+  const auto after = inkRunAlone(marks, k + 1, ink);
+  if (before.second <= before.first || mark.second <= mark.first || after.second <= after.first)
+    return false;
+  const int roomBefore = mark.first - before.second;
+  const int roomAfter = after.first - mark.second;
+  auto middle = [](const std::pair<int, int>& run) { return (run.first + run.second) / 2.0; };
+  const double span = middle(after) - middle(before);
+  // The mark's ink stands in the middle between the digits' too: a proportional font's one has
+  // room to spare on its right ("1, 2"), which evens the gaps of a separator and a space.
+  const double offMiddle = (middle(mark) - middle(before)) - (middle(after) - middle(mark));
+  return std::abs(roomBefore - roomAfter) <= kMostCellMiss &&
+         std::abs(offMiddle) <= 2 * kMostCellMiss &&
+         std::abs(span - 2 * pitch) <= kMostPitchMiss * pitch;
+}
+
 }  // namespace
 
 namespace linesteps {
@@ -310,6 +377,39 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
   };
   for (int k = 0; k + 1 < marks.size(); ++k)
     gaps[k] = std::max(0.0, gaps.at(k) - spareRoom(k) - spareRoom(k + 1));
+  // A separator alone in a figure's cell has its room on either side and no space beside it,
+  // whether measured or read; the room still counts among the line's gaps, as the room beside a
+  // narrow letter does.
+  const double pitch = figurePitch(marks, ink);
+  QList<bool> cellRoom(gaps.size(), false);
+  for (int k = 1; k + 1 < marks.size(); ++k) {
+    if (!separatorInAFigureCell(marks, k, ink, pitch)) continue;
+    cellRoom[k - 1] = true;
+    cellRoom[k] = true;
+    spaceAfter[k - 1] = false;
+    spaceAfter[k] = false;
+  }
+  // An underscore's bar runs the whole width of its glyph, so that a letter beside it stands off
+  // it by the letter's own side bearing alone, less than the line's letter gaps; a space adds
+  // its width, about half an underscore's. A space beside a bar is told by the bar's own width,
+  // where the line's gaps cannot tell it ("def __init__" in a proportional font, whose word
+  // gap is as wide as some letter gaps).
+  QList<bool> spaceBesideBar(gaps.size(), false);
+  for (const auto& [first, end] : bars) {
+    qsizetype firstBar = -1;
+    qsizetype lastBar = -1;
+    for (qsizetype k = 0; k < marks.size(); ++k) {
+      if (marks.at(k).text != QLatin1String("_") || marks.at(k).x < first || marks.at(k).x >= end)
+        continue;
+      if (firstBar < 0) firstBar = k;
+      lastBar = k;
+    }
+    if (firstBar < 0) continue;
+    const double width = double(end - first) / double(lastBar - firstBar + 1);
+    const double least = std::max(double(kLeastSplitPixels), kSpaceBesideBar * width);
+    if (firstBar > 0 && gaps.at(firstBar - 1) > least) spaceBesideBar[firstBar - 1] = true;
+    if (lastBar + 1 < marks.size() && gaps.at(lastBar) > least) spaceBesideBar[lastBar] = true;
+  }
   auto spaced = [&](int k) {
     const char32_t a = codePoint(marks.at(k).text);
     const char32_t b = codePoint(marks.at(k + 1).text);
@@ -367,7 +467,8 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
     const double least = scriptChange(k) ? changeThreshold
                          : digits        ? std::max(threshold, kPlainWordGap * ink.height)
                                          : threshold;
-    if (spaceAfter.at(k) || (ink.height > 0 && spaced(k) && gaps.at(k) > least))
+    if (spaceAfter.at(k) || (spaced(k) && spaceBesideBar.at(k)) ||
+        (ink.height > 0 && spaced(k) && !cellRoom.at(k) && gaps.at(k) > least))
       text += QLatin1Char(' ');
   }
   stemsOpeningWords(&text);

@@ -122,6 +122,12 @@ constexpr double kMostUnlikeTwins = 0.1;
 // that reach below it. Only for a line with ink.
 int commonBottom(const LineInk& ink);
 
+// A bar between Latin words read as the ideograph of one stroke ("丨"), which stands in two cells
+// of a monospaced line and would keep it off its grid, is a bar: a thin stroke from high in the
+// line to its baseline or below, with no such stroke beside it (two bars read as one are written
+// from their cells) and no CJK character beside it.
+void barsReadAsIdeographs(QList<PlacedChar>* chars, const LineInk& ink);
+
 // The mark the recogniser passed over in a cell with ink, from the shape of its ink; empty when
 // the shape says nothing sure. `before` and `after` are the characters read beside the cell.
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,

@@ -170,12 +170,13 @@ void fitBoxToInk(const uint32_t* pixels, int stride, QSize image, TextBox* box)
 
 namespace {
 
-// Whether the gap between two boxes of one row holds a bar or a mark of the line alone: one run
-// of ink within the rows of the boxes and not going on above or below them (as a table's rule
-// does). A bar is a few columns wide at most; a mark the detector passed over on a dark page
-// ("price * 2") is no wider than a glyph, with no more than a monospaced font's word gap on
-// either side of it (an empty cell and the room beside the letter), nearer than a table's
-// columns stand.
+// Whether the gap between two boxes of one row holds only bars and marks of the line: runs of
+// ink within the rows of the boxes, each going on above or below them no further than a glyph
+// reaches beyond its line's letters (a bar below the baseline), where a table's rule goes on. A
+// bar is a few columns wide at most; a mark the detector passed over on a dark page ("price * 2")
+// or beside a quote ("tr ':' '\n'") is no wider than a glyph, with no more than a monospaced
+// font's word gap on either side of it (an empty cell and the room beside the glyphs around
+// it), nearer than a table's columns stand. A bar alone may stand further from the boxes.
 bool barBetween(const uint32_t* pixels, int stride, QSize image, const TextBox& a,
                 const TextBox& b)
 {
@@ -184,31 +185,47 @@ bool barBetween(const uint32_t* pixels, int stride, QSize image, const TextBox& 
   const int top = std::min(a.top, b.top);
   const int bottom = std::max(a.bottom, b.bottom);
   const int h = bottom - top;
-  if (right.left - left.right > 3 * h || right.left <= left.right) return false;
+  if (right.left <= left.right) return false;
   TextBox gap{left.right, top, right.left, bottom};
   const int background = backgroundAround(pixels, stride, image.height(), gap);
   if (background < 0) return false;
   auto inkAt = [&](int x, int y) {
     return std::abs(grayAt(pixels, stride, x, y) - background) > kInkContrast;
   };
-  int first = -1;
-  int last = -1;
+  QList<std::pair<int, int>> runs;  // first and last column
   for (int x = gap.left; x < gap.right; ++x) {
     bool inked = false;
     for (int y = top; y < bottom && !inked; ++y) inked = inkAt(x, y);
     if (!inked) continue;
-    if (last >= 0 && x > last + 1) return false;  // a second run
-    if (first < 0) first = x;
-    last = x;
+    if (!runs.isEmpty() && runs.back().second == x - 1)
+      runs.back().second = x;
+    else
+      runs.append({x, x});
   }
-  if (first < 0) return false;
-  const bool bar = last - first + 1 <= std::max(2, h / 4) && right.left - left.right <= 2 * h;
-  const bool mark =
-      last - first + 1 <= int(0.7 * h) && first - left.right <= h && right.left - 1 - last <= h;
-  if (!bar && !mark) return false;
-  for (int x = first; x <= last; ++x) {
-    if ((top > 0 && inkAt(x, top - 1)) || (bottom < image.height() && inkAt(x, bottom)))
-      return false;
+  if (runs.isEmpty()) return false;
+  auto width = [](const std::pair<int, int>& run) { return run.second - run.first + 1; };
+  const bool loneBar = runs.size() == 1 && width(runs.front()) <= std::max(2, h / 4) &&
+                       right.left - left.right <= 2 * h;
+  // Beside a narrow mark the room it leaves in its cell widens the gap: an empty cell between
+  // two marks ("':' '") stands apart by that room on either side of it.
+  const int mostGap = int(1.5 * h);
+  int from = left.right;
+  for (const auto& run : runs) {
+    if (width(run) > int(0.7 * h) || (!loneBar && run.first - from > mostGap)) return false;
+    from = run.second + 1;
+  }
+  if (!loneBar && right.left - from > mostGap) return false;
+  // How far a glyph may reach beyond the rows of the line's letters.
+  const int reach = std::max(2, h / 3);
+  for (const auto& [first, last] : runs) {
+    for (int x = first; x <= last; ++x) {
+      int above = 0;
+      while (above <= reach && top - above > 0 && inkAt(x, top - above - 1)) ++above;
+      int below = 0;
+      while (below <= reach && bottom + below < image.height() && inkAt(x, bottom + below))
+        ++below;
+      if (above > reach || below > reach) return false;
+    }
   }
   return true;
 }

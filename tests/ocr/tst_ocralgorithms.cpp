@@ -574,7 +574,8 @@ class TstOcrAlgorithms : public QObject {
   // columns wide, 2 apart, in columns 10-67 of rows 20-29 and 44-53, and a word of 6 letters
   // from the given column (90 unless told) in rows 20-29; a bar a column wide at column 79 in
   // the given rows; a low bar a row high in row 35, under the boxes fitted to the letters, in
-  // the given columns (an underscore joined onto the word, or a table's rule under the row).
+  // the given columns (an underscore joined onto the word, or a table's rule under the row);
+  // marks 2 columns wide in rows 20-23 from the given columns (quotes).
   // Boxes given and expected as left, top, right and bottom (both exclusive), fitted to 2 rows
   // around the ink.
   void piecesOfOneLineBecomeOneBox_data()
@@ -584,34 +585,56 @@ class TstOcrAlgorithms : public QObject {
     QTest::addColumn<QList<QRect>>("boxes");
     QTest::addColumn<int>("word");
     QTest::addColumn<QPoint>("lowBar");  // first and last column, or -1
+    QTest::addColumn<QList<int>>("marks");
     QTest::newRow("two pieces reaching into each other")
         << QList<QRect>{{12, 16, 30, 34}, {50, 16, 66, 34}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 68, 32}} << 90 << QPoint(-1, -1);
+        << QList<QRect>{{10, 18, 68, 32}} << 90 << QPoint(-1, -1) << QList<int>{};
     QTest::newRow("a piece inside the whole line")
         << QList<QRect>{{12, 16, 66, 34}, {20, 18, 30, 32}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 68, 32}} << 90 << QPoint(-1, -1);
+        << QList<QRect>{{10, 18, 68, 32}} << 90 << QPoint(-1, -1) << QList<int>{};
     QTest::newRow("the line below stays apart")
         << QList<QRect>{{12, 16, 66, 34}, {12, 40, 66, 58}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 68, 32}, {10, 42, 68, 56}} << 90 << QPoint(-1, -1);
+        << QList<QRect>{{10, 18, 68, 32}, {10, 42, 68, 56}} << 90 << QPoint(-1, -1)
+        << QList<int>{};
     QTest::newRow("a bar between two pieces")
         << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(18, 31)
-        << QList<QRect>{{10, 18, 118, 32}} << 90 << QPoint(-1, -1);
+        << QList<QRect>{{10, 18, 118, 32}} << 90 << QPoint(-1, -1) << QList<int>{};
     QTest::newRow("pieces with nothing between stay apart")
         << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 68, 32}, {90, 18, 118, 32}} << 90 << QPoint(-1, -1);
+        << QList<QRect>{{10, 18, 68, 32}, {90, 18, 118, 32}} << 90 << QPoint(-1, -1)
+        << QList<int>{};
     QTest::newRow("a table's rule going on above and below")
         << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(2, 68)
-        << QList<QRect>{{10, 18, 68, 32}, {90, 18, 118, 32}} << 90 << QPoint(-1, -1);
+        << QList<QRect>{{10, 18, 68, 32}, {90, 18, 118, 32}} << 90 << QPoint(-1, -1)
+        << QList<int>{};
     QTest::newRow("pieces as near as detection joins once fitted")
         << QList<QRect>{{12, 16, 66, 34}, {80, 16, 104, 34}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 106, 32}} << 78 << QPoint(-1, -1);
+        << QList<QRect>{{10, 18, 106, 32}} << 78 << QPoint(-1, -1) << QList<int>{};
     // Underscores between two words ("def __init__"), which detection left out of both.
     QTest::newRow("underscores between two pieces")
         << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 118, 32}} << 90 << QPoint(72, 89);
+        << QList<QRect>{{10, 18, 118, 32}} << 90 << QPoint(72, 89) << QList<int>{};
+    // A shell's bar reaches below the baseline, under the boxes fitted to the letters; a rule
+    // goes on further.
+    QTest::newRow("a bar reaching below the pieces")
+        << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(18, 35)
+        << QList<QRect>{{10, 18, 118, 32}} << 90 << QPoint(-1, -1) << QList<int>{};
+    QTest::newRow("a bar going on far below the pieces")
+        << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(18, 40)
+        << QList<QRect>{{10, 18, 68, 32}, {90, 18, 118, 32}} << 90 << QPoint(-1, -1)
+        << QList<int>{};
+    // Quotes and a colon with a space between them ("tr ':' '\\n'").
+    QTest::newRow("marks between two pieces")
+        << QList<QRect>{{12, 16, 66, 34}, {92, 16, 116, 34}} << QPoint(-1, -1)
+        << QList<QRect>{{10, 18, 118, 32}} << 90 << QPoint(-1, -1) << QList<int>{70, 76, 84};
+    QTest::newRow("marks further apart than a cell and its room stay apart")
+        << QList<QRect>{{12, 16, 66, 34}, {102, 16, 126, 34}} << QPoint(-1, -1)
+        << QList<QRect>{{10, 18, 74, 32}, {96, 18, 128, 32}} << 100 << QPoint(-1, -1)
+        << QList<int>{72, 96};
     QTest::newRow("a rule under both pieces keeps them apart")
         << QList<QRect>{{12, 16, 66, 34}, {98, 16, 122, 34}} << QPoint(-1, -1)
-        << QList<QRect>{{10, 18, 68, 32}, {98, 18, 122, 32}} << 96 << QPoint(4, 126);
+        << QList<QRect>{{10, 18, 68, 32}, {98, 18, 122, 32}} << 96 << QPoint(4, 126)
+        << QList<int>{};
   }
   void piecesOfOneLineBecomeOneBox()
   {
@@ -620,6 +643,7 @@ class TstOcrAlgorithms : public QObject {
     QFETCH(QList<QRect>, boxes);
     QFETCH(int, word);
     QFETCH(QPoint, lowBar);
+    QFETCH(QList<int>, marks);
     QImage image(131, 71, QImage::Format_RGB32);
     image.fill(QColor(250, 250, 250));
     const QRgb ink = qRgb(20, 20, 20);
@@ -632,6 +656,9 @@ class TstOcrAlgorithms : public QObject {
         for (int x = word + 5 * k; x < word + 3 + 5 * k; ++x) image.setPixel(x, y, ink);
     for (int y = barRows.x(); y >= 0 && y <= barRows.y(); ++y) image.setPixel(79, y, ink);
     for (int x = lowBar.x(); x >= 0 && x <= lowBar.y(); ++x) image.setPixel(x, 35, ink);
+    for (const int first : marks)
+      for (int y = 20; y < 24; ++y)
+        for (int x = first; x < first + 2; ++x) image.setPixel(x, y, ink);
     QList<TextBox> found;
     for (const QRect& p : pieces)
       found.append(TextBox{p.x(), p.y(), p.width(), p.height(), 0.9f, 10});

@@ -465,6 +465,10 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Nimbus Sans", 15, false, "Your daily summary is ready to view"},
         {"Lato", 18, false, "Verify your identity to continue"},
         {"Liberation Serif", 15, true, "Last updated 11 minutes ago by Lily Wilson"},
+        // A serif face's capital I read as an H ("Hllustrations"): its serifs widen its ends,
+        // but through its middle it is one stem, where an H has two.
+        {"DejaVu Serif", 18, true, "Illustrations will be placed in the Library folder."},
+        {"DejaVu Serif", 14, false, "Illustrations"},
     };
     addPlainRows(cases, true);
   }
@@ -506,6 +510,12 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Hack", 12, false, "obj.__dict__.update(kw)", true},
         {"Nimbus Sans", 13, false, "Rename old_name to new_name", false},
         {"DejaVu Sans", 12, true, "Open my_file.txt in the editor", false},
+        // A word gap before underscores in a proportional font as wide as some letter gaps
+        // ("def__init__(self):"): an underscore's bar runs its whole width, and only a space
+        // leaves more than a letter's side bearing beside it.
+        {"DejaVu Sans", 14, false, "def __init__(self):", false},
+        {"DejaVu Serif", 16, true, "def __init__(self):", false},
+        {"Liberation Sans", 12, false, "def __init__(self):", false},
     };
     for (const Case& c : cases) {
       const QString family = QString::fromUtf8(c.family);

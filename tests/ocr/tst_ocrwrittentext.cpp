@@ -184,6 +184,20 @@ class TstOcrWrittenText : public QObject {
   QString m_models;
   OcrEngine m_engine;
 
+  // The test's "sample" drawn alone and read whole comes back exactly as written.
+  void readsTheSampleAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(TextSample, sample);
+    if (!QFontDatabase::hasFamily(sample.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.fullText(), sample.text);
+  }
+
  private Q_SLOTS:
   void initTestCase()
   {
@@ -308,6 +322,54 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(composeLineText(line.chars, line.ink), written);
   }
 
+  // A line too short to show a grid, of a monospaced font: a separator between two digits
+  // stands alone in a figure's cell, whose room on either side of it is as wide as a word gap at
+  // small sizes ("09 : 41", "09 :41"), and the recogniser may read a space there too ("1, 024").
+  // A tab in `read` stands for such a space.
+  void separatorsInFigureCellsHaveNoSpace_data()
+  {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+    for (const bool dark : {false, true}) {
+      const char* theme = dark ? "dark" : "light";
+      for (const int px : {11, 12, 13}) {
+        for (const char* family : {"DejaVu Sans Mono", "Liberation Mono"})
+          QTest::addRow("%s %d px %s: a time", family, px, theme)
+              << family << px << dark << "09:41"
+              << "09:41";
+        // Liberation Mono draws its comma a pixel left of its cell's middle, as a proportional
+        // font's comma and space stand: there the recogniser's space stands.
+        QTest::addRow("DejaVu Sans Mono %d px %s: a size read with a space", px, theme)
+            << QStringLiteral("DejaVu Sans Mono") << px << dark << "1,024 B"
+            << "1,\t024 B";
+      }
+    }
+  }
+  void separatorsInFigureCellsHaveNoSpace()
+  {
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, dark);
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    if (!QFontDatabase::hasFamily(family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    Line line = dark ? renderedRuns(family, pixelSize, QColor(30, 31, 34),
+                                    {{written, QColor(220, 220, 220)}}, written)
+                     : renderedLine(family, pixelSize, written, written);
+    // The recogniser's space stands between the characters it follows and precedes.
+    const qsizetype space = read.indexOf(QLatin1Char('\t'));
+    if (space > 0) {
+      const float x = (line.chars.at(space - 1).x + line.chars.at(space).x) / 2;
+      line.chars.insert(space, {QStringLiteral(" "), x});
+    }
+    QVERIFY(monospacedGrid(line.chars, line.ink).cells.isEmpty());
+    QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
   // On a monospaced line a space is an empty cell: narrow glyphs stand far apart in their cells
   // without a space between them, and two empty cells are two spaces.
   void monospacedSpacesAreEmptyCells_data()
@@ -406,6 +468,13 @@ class TstOcrWrittenText : public QObject {
                                     << "LOOKUP 0x0F in table";
     QTest::newRow("a tilde passed over") << "Hack" << 12 << "$ ls -la \t/Downloads"
                                          << "$ ls -la ~/Downloads";
+    // A percent sign's rings stand at either end of its stroke, high on the left and low on the
+    // right.
+    QTest::newRow("percent signs passed over after a quote and dashes")
+        << "Hack" << 12 << "strftime(\"\tY-\tm-\td\")" << "strftime(\"%Y-%m-%d\")";
+    QTest::newRow("a percent sign passed over after digits")
+        << "Liberation Mono" << 14 << "disk 91\t full on /dev/sda1"
+        << "disk 91% full on /dev/sda1";
     QTest::newRow("a U read as O") << "Liberation Mono" << 12 << "DEBUG LOOKOP 0x0F"
                                    << "DEBUG LOOKUP 0x0F";
     QTest::newRow("a bar between commands read as small l")
@@ -1053,18 +1122,7 @@ class TstOcrWrittenText : public QObject {
     row("a capital L beside the fringe of a bracket's arms stays a capital",
         "Iterable<Long> all = repo.findAll();", 13, true);
   }
-  void cjkGridLookAlikesComeBackAsWritten()
-  {
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
-    QFETCH(TextSample, sample);
-    if (!QFontDatabase::hasFamily(sample.family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QString error;
-    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
-    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QCOMPARE(r.fullText(), sample.text);
-  }
+  void cjkGridLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
   // ASCII symbols in Noto Sans Mono CJK SC that the recogniser reads once for two cells, reads
   // as another glyph, or passes over: a symbol drawn twice side by side ("==", "&&"), and an
@@ -1495,6 +1553,30 @@ class TstOcrWrittenText : public QObject {
     if (!misread.isEmpty()) QEXPECT_FAIL("", qPrintable(misread), Abort);
     QCOMPARE(r.fullText(), sample.text);
   }
+
+  // Shell lines whose marks stand alone between words: detection parted them at a bar reaching
+  // below the baseline ("ls lib" and "less") or at quotes and a colon with spaces between them
+  // ("tr" and "'\n' < file"), and the marks between the pieces were lost; a bar was read as an
+  // ideograph.
+  void linesWithLoneMarksComeBackWhole_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QList<TextSample> lines{
+        {QStringLiteral("ls lib | less"), QStringLiteral("DejaVu Sans Mono"), 14},
+        {QStringLiteral("ls lib | less"), QStringLiteral("Liberation Mono"), 13},
+        {QStringLiteral("ls lib | less"), QStringLiteral("Hack"), 16},
+        {QStringLiteral("tr ':' '\\n' < file"), QStringLiteral("DejaVu Sans Mono"), 13, true},
+        {QStringLiteral("tr ':' '\\n' < file"), QStringLiteral("Noto Mono"), 13},
+        {QStringLiteral("echo $PATH | tr ':' '\\n'"), QStringLiteral("Liberation Mono"), 13},
+        // The bar read as the ideograph of one stroke ("丨"), two cells wide: the line found no
+        // grid.
+        {QStringLiteral("echo $PATH | tr ':' '\\n'"), QStringLiteral("DejaVu Sans Mono"), 12},
+        {QStringLiteral("echo $PATH | tr ':' '\\n'"), QStringLiteral("Hack"), 14},
+        {QStringLiteral("ls lib | less"), QStringLiteral("DejaVu Sans Mono"), 15},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void linesWithLoneMarksComeBackWhole() { readsTheSampleAsWritten(); }
 
   // Rows of an invoice or a table in a proportional font: cells far apart on one baseline come
   // back one space apart (or as lines of their own), the words inside a cell as written.
