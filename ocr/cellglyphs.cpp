@@ -4,6 +4,7 @@
 #include "ocr/cellglyphs.h"
 
 #include "ocr/cellglyphsteps.h"
+#include "ocr/linetextsteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,7 @@ bool among(const char* set, QChar c)
 constexpr const char* kCapitalHeight = "ABDEFGHKLMNPRTY23456789";
 constexpr const char* kSmallHeight = "aemnr";
 constexpr const char* kAscenderHeight = "bdfhk";
+constexpr const char* kDotted = "ij";
 // Letters that stand on the baseline, some of whose round bottoms reach a row below it.
 constexpr const char* kOnBaseline = "bcdhikosuvwxz";
 // Small letters whose capital is the same shape drawn larger.
@@ -53,6 +55,33 @@ constexpr double kFlagReach = 0.45;
 // fraction of a pixel (about a third of a pixel in Noto Mono and Noto Sans Mono CJK SC at 12-15
 // px); the zero Noto Mono draws without a mark is narrower than its O by more.
 constexpr double kRingPlacement = 0.5;
+// The small letters of the fonts of editors at 11-16 px stand 0.75-0.80 of their capitals' and
+// digits' height, two rows or more lower (Liberation Mono's at 11 px, 6 rows of 7, tell
+// nothing); a capital or a zero whose top row the threshold loses still stands 0.87 of it.
+constexpr double kSmallShare = 0.84;
+
+// The top of the line's small letters: the middle of `measured`, the tops of the letters whose
+// height is sure. A line without any ("solo.io:5001", "toolbox.so.10") still shows two heights
+// among its glyphs of one shape in both cases and its zeros: those standing on the baseline two
+// rows or more under the tall glyphs' top (`tallTop`), and no taller than kSmallShare of them,
+// are small letters. NAN where the line shows neither.
+double smallLettersTop(const QString& text, const QList<int>& cells, const QList<CellInk>& inks,
+                       const QList<int>& measured, double tallTop, double baseline)
+{
+  if (!measured.isEmpty() || std::isnan(tallTop) || std::isnan(baseline))
+    return middleOf(measured);
+  QList<int> tops;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const CellInk& r = inks.at(i);
+    if (cells.at(i) < 0 || r.top < 0 ||
+        !(among(kSameShape, text.at(i)) || text.at(i) == QLatin1Char('0')))
+      continue;
+    if (std::abs(r.bottom - baseline) > 1 || r.top < tallTop + 2) continue;
+    if (baseline - r.top + 1 > kSmallShare * (baseline - tallTop + 1)) continue;
+    tops.append(r.top);
+  }
+  return middleOf(tops);
+}
 
 }  // namespace
 
@@ -69,21 +98,34 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   if (ink.pixels.empty() || ink.columns.empty() || cells.size() != text->size()) return;
   const qsizetype n = text->size();
   QList<CellInk> inks(n);
-  QList<int> capitalTops, smallTops, ascenderTops, baselines, otherBaselines, digitTops;
+  const bool inked =
+      std::any_of(ink.columns.begin(), ink.columns.end(), [](uint8_t c) { return c; });
+  const int lineBottom = inked ? linesteps::commonBottom(ink) : -1;
+  QList<int> capitalTops, smallTops, ascenderTops, baselines, otherBaselines, digitTops,
+      roundAndStemTops;
   for (qsizetype i = 0; i < n; ++i) {
     if (cells.at(i) < 0) continue;
     inks[i] = cellInk(ink, origin, pitch, cells.at(i));
     if (inks.at(i).top < 0) continue;
+    // A stem with a dot over it, standing on the line's baseline, is an i, however the
+    // recogniser read it ("so1o.10" for "solo.io"), and measures the small letters' height; a
+    // semicolon's tail reaches below the baseline.
+    if (among("1lI|", text->at(i)) && dotOverStem(inks.at(i)) && inks.at(i).bottom <= lineBottom)
+      (*text)[i] = QLatin1Char('i');
     const QChar c = text->at(i);
     if (among(kCapitalHeight, c)) capitalTops.append(inks.at(i).top);
     if (among("23456789", c)) digitTops.append(inks.at(i).top);
+    if (among("01", c)) roundAndStemTops.append(inks.at(i).top);
     if (among(kSmallHeight, c)) smallTops.append(inks.at(i).top);
+    // An i's or j's stem starts at the small letters' height, under its dot: on a line whose
+    // other letters all have capitals of their shape ("solo.io") it is the one sure measure.
+    if (among(kDotted, c) && inks.at(i).lastEmptyRow >= 0)
+      smallTops.append(inks.at(i).lastEmptyRow + 1);
     if (among(kAscenderHeight, c)) ascenderTops.append(inks.at(i).top);
     if (among(kCapitalHeight, c) || among(kSmallHeight, c)) baselines.append(inks.at(i).bottom);
     if (among(kOnBaseline, c)) otherBaselines.append(inks.at(i).bottom);
   }
   const double capitalTop = middleOf(capitalTops);
-  const double smallTop = middleOf(smallTops);
   const double ascenderTop = middleOf(ascenderTops);
   // A line without those letters ("if (ch == 'l')") finds its baseline under the others that
   // stand on it.
@@ -92,8 +134,13 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   auto at = [&](qsizetype i) { return i >= 0 && i < n ? text->at(i) : QChar(); };
 
   // A line without capitals or digits measures tall letters by its ascenders, which reach as
-  // high or a little higher.
-  const double tallTop = std::isnan(capitalTop) ? ascenderTop : capitalTop;
+  // high or a little higher, and one without those by the glyphs read as zeros and ones: each is
+  // a digit or the letter it looks like (an O, an l, a capital I), all of them as tall, but for
+  // a small o read amiss.
+  const double tallTop = !std::isnan(capitalTop)    ? capitalTop
+                         : !std::isnan(ascenderTop) ? ascenderTop
+                                                    : middleOf(roundAndStemTops);
+  const double smallTop = smallLettersTop(*text, cells, inks, smallTops, tallTop, baseline);
   // A quote hangs from the capitals' height two rows or more; a backtick ends by it, above. A
   // star is as wide as a letter: one no wider than a stroke is a quote, unless its legs part
   // under its stem, as a star drawn small shows at the threshold.
@@ -119,15 +166,19 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                        inks.at(i).top >= 0 && inks.at(i).top <= smallTop - 2;
     // That holds for a small o the words took for a zero ("0o755") too.
     const bool small = !std::isnan(smallTop) && inks.at(i).top > smallTop - 2;
-    const bool round =
-        ((c == QLatin1Char('0') || c == QLatin1Char('O')) && !small) || c == QChar(0x2460) ||
-        tallO;
+    const bool round = ((c == QLatin1Char('0') || c == QLatin1Char('O')) && !small) ||
+                       c == QChar(0x2460) || tallO;
     // An at sign's tail curls down below the baseline, where a zero stands on it: a closed
     // ring with a mark inside read as one, that goes no lower, is a zero ("== @").
     const bool atSign = c == QLatin1Char('@') && cells.at(i) >= 0 && !std::isnan(baseline) &&
-                    inks.at(i).bottom <= baseline && markedRing(inks.at(i)) &&
-                    !goesOnUnderTheBox(ink, origin, pitch, cells.at(i), inks.at(i));
-    if (!(round || atSign) || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
+                        inks.at(i).bottom <= baseline && markedRing(inks.at(i)) &&
+                        !goesOnUnderTheBox(ink, origin, pitch, cells.at(i), inks.at(i));
+    // A six, a nine and an e are open on a side or joined across by a waist or a bar; one read
+    // where the cell holds a closed ring with a mark inside is a zero ("libtoll.so.9.5.12" at
+    // 11 px on a dark page).
+    const bool openRead = among("69e", c) && cells.at(i) >= 0 && markedRing(inks.at(i)) &&
+                          !goesOnUnderTheBox(ink, origin, pitch, cells.at(i), inks.at(i));
+    if (!(round || atSign || openRead) || cells.at(i) < 0 || !markedInside(inks.at(i))) continue;
     (*text)[i] = QLatin1Char('0');
     zerosMarked = true;
   }
@@ -234,15 +285,21 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // Whether the line shows an i's dot apart from its stem, as the fonts draw it at these sizes.
   bool dotApart = false;
   for (qsizetype k = 0; k < n; ++k) {
-    dotApart = dotApart || (at(k) == QLatin1Char('i') && cells.at(k) >= 0 &&
-                            inks.at(k).top >= 0 && inks.at(k).lastEmptyRow >= 0);
+    dotApart = dotApart || (at(k) == QLatin1Char('i') && cells.at(k) >= 0 && inks.at(k).top >= 0 &&
+                            inks.at(k).lastEmptyRow >= 0);
   }
   for (qsizetype i = 0; i < n; ++i) {
     const CellInk& r = inks.at(i);
     if (cells.at(i) < 0 || r.top < 0) continue;
     const QChar c = text->at(i);
-    if (c == QLatin1Char('i') && dotApart && r.lastEmptyRow < 0 && !brokenByFaintRow(r) &&
-        footToTheLeft(r) && smallLFootless) {
+    if (among("lI1i!|", c) && !std::isnan(tallTop) && !std::isnan(baseline) &&
+        r.top <= tallTop + 1 && r.bottom <= (tallTop + baseline) / 2) {
+      // A stem hangs from the top of the line down to the baseline or below it; a stroke that
+      // ends above the middle of the line is a quote ("rm -f l*.tmp'" for "'*.tmp'"), two
+      // strokes side by side a double quote. Which way it leans is weighed after the words.
+      (*text)[i] = oneStroke(r) ? QLatin1Char('\'') : QLatin1Char('"');
+    } else if (c == QLatin1Char('i') && dotApart && r.lastEmptyRow < 0 && !brokenByFaintRow(r) &&
+               footToTheLeft(r) && smallLFootless) {
       // A stem running up unbroken to its top, where the line's i's stand apart from their
       // dots, is no i; standing on a foot to the left, where the line's l's end without one, it
       // is a one ("poll(i0)" for "poll(10)").
@@ -261,8 +318,19 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       (*text)[i] = QLatin1Char('^');
     } else if ((c == QLatin1Char('v') || c == QLatin1Char('-')) && wave(r, smallTop, baseline)) {
       (*text)[i] = QLatin1Char('~');
+    } else if (c == QChar(0xD7) && !std::isnan(baseline) && r.bottom >= baseline &&
+               r.bottom <= baseline + 1 && (std::isnan(smallTop) || r.top <= smallTop + 1)) {
+      // A multiplication sign stands clear of the baseline, a row or more over it; a cross that
+      // stands on the baseline is a letter ("× = [1, 2]").
+      (*text)[i] =
+          casesApart && r.top < (tallTop + smallTop) / 2 ? QLatin1Char('X') : QLatin1Char('x');
     } else if (c == QLatin1Char('-') && !std::isnan(baseline) && r.top >= baseline - 1) {
       // A dash stands at the small letters' middle; ink on the baseline is a full stop.
+      (*text)[i] = QLatin1Char('.');
+    } else if (c == QLatin1Char(',') && !std::isnan(baseline) && !std::isnan(smallTop) &&
+               r.bottom <= baseline && r.top > (smallTop + baseline) / 2) {
+      // A comma's tail hangs below the baseline; a dot that ends on it is a full stop
+      // ("libtoll,so" at 11 px on a dark page).
       (*text)[i] = QLatin1Char('.');
     } else if ((c == QLatin1Char('1') || c == QLatin1Char('I') || c == QLatin1Char('l') ||
                 ((c == QLatin1Char('[') || c == QLatin1Char(']') ||
@@ -325,8 +393,17 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       (*text)[i] = QLatin1Char('O');
     } else if (casesApart && among(kSameShape, c)) {
       const bool tall = r.top < (tallTop + smallTop) / 2;
-      // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n").
-      const bool digitBeside = at(i - 1).isDigit() || at(i + 1).isDigit();
+      // A small "o" as tall as the digits beside it is a zero ("l1on" for "l10n"), and so is one
+      // of a run of such rounds that a digit ends ("iloo1" for "il001").
+      auto tallRound = [&](qsizetype k) {
+        return among("oO", at(k)) && cells.at(k) >= 0 && inks.at(k).top >= 0 &&
+               inks.at(k).top < (tallTop + smallTop) / 2;
+      };
+      auto digitAlong = [&](qsizetype k, int step) {
+        while (tallRound(k)) k += step;
+        return at(k).isDigit();
+      };
+      const bool digitBeside = digitAlong(i - 1, -1) || digitAlong(i + 1, 1);
       if (tall && c == QLatin1Char('o') && digitBeside && !plainRound(i))
         (*text)[i] = QLatin1Char('0');
       else
@@ -368,8 +445,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
         for (const qsizetype k : {i - 1, i + 1}) {
           const bool small = !std::isnan(smallTop) && smallTop - r.top >= 2 && k >= 0 && k < n &&
                              inks.at(k).top >= (r.top + smallTop) / 2;
-          if ((at(k) == QLatin1Char('o') || at(k) == QLatin1Char('O')) && !plainRound(k) &&
-              !small)
+          if ((at(k) == QLatin1Char('o') || at(k) == QLatin1Char('O')) && !plainRound(k) && !small)
             (*text)[k] = QLatin1Char('0');
         }
       }

@@ -167,7 +167,9 @@ bool openAtTop(const CellInk& c)
     int end = x;
     bool down = false;
     for (; end < c.width && row[end]; ++end) down = down || below[end];
-    if (!down) continue;
+    // A run in the cell's outer column alone is its neighbour's stem, spread a column beyond
+    // it on a dark page ("CUUNT" for "COUNT", the N's stem beside the O's arc).
+    if (!down || (end - x == 1 && (x == 0 || x == c.width - 1))) continue;
     ++stems;
     if (first < 0) first = end;
     last = x;

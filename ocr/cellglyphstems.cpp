@@ -168,6 +168,20 @@ bool brokenByFaintRow(const CellInk& c)
   return false;
 }
 
+bool dotOverStem(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 5 || c.lastEmptyRow < 0) return false;
+  // The rows of ink above the gap, and whether any row below it is empty too.
+  int dotRows = 0;
+  for (int y = c.top; y < c.lastEmptyRow; ++y) {
+    int left, right;
+    rowExtent(c, y, &left, &right);
+    dotRows += right >= 0 ? 1 : 0;
+  }
+  const int stemRows = c.bottom - c.lastEmptyRow;
+  return dotRows >= 1 && 4 * dotRows <= c.bottom - c.top + 1 && stemRows >= 2 * dotRows;
+}
+
 double reachUnderTop(const CellInk& c, bool underStroke)
 {
   if (c.top < 0 || c.bottom - c.top < 5 || c.contrast.empty()) return NAN;

@@ -90,6 +90,11 @@ bool footToTheRightOnly(const CellInk& c);
 // drawn whole covers every row.
 bool brokenByFaintRow(const CellInk& c);
 
+// Whether a stem's glyph is an i: a dot over its stem, apart from it by a row without ink, the
+// dot no more than a quarter of the glyph's height and the stem twice the dot's or more. A 1, an
+// l, a capital I and a bar are drawn whole; an exclamation mark breaks low, over its dot.
+bool dotOverStem(const CellInk& c);
+
 // How far left of its stem's edge a stem's glyph begins in the row under its top, or with
 // `underStroke` under its top stroke, as thick as the stem is wide (two rows in a bold face or at
 // large sizes). A small l's serif is a bar at its top as thick as that, and the row under it

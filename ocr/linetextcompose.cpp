@@ -15,6 +15,44 @@ namespace dravik::ocr {
 
 using namespace linesteps;
 
+namespace {
+
+// Two places of one stem read twice stand a third of a cell apart or so; two glyphs of a
+// monospaced line a cell apart.
+constexpr double kMostTwiceApart = 0.5;
+
+// Whether marks[k] and marks[k + 1] are stems of one kind read on one run of ink that no other
+// character was seen on ("1l", "l1", "Il").
+bool stemReadTwice(const QList<PlacedChar>& marks, int k, const LineInk& ink)
+{
+  auto stem = [](const QString& c) {
+    return c.size() == 1 && QStringView(u"1lI|").contains(c.at(0));
+  };
+  if (!stem(marks.at(k).text) || !stem(marks.at(k + 1).text)) return false;
+  const int w = int(ink.columns.size());
+  const int seen = int(std::floor(marks.at(k).x));
+  int x = -1;
+  for (int d = 0; d <= 1 && x < 0; ++d) {
+    for (const int c : {seen - d, seen + d}) {
+      if (c >= 0 && c < w && ink.columns[size_t(c)]) {
+        x = c;
+        break;
+      }
+    }
+  }
+  if (x < 0) return false;
+  int start = x;
+  while (start > 0 && ink.columns[size_t(start - 1)]) --start;
+  int end = x + 1;
+  while (end < w && ink.columns[size_t(end)]) ++end;
+  const bool nextOnIt = marks.at(k + 1).x >= start && marks.at(k + 1).x < end;
+  const bool othersOff =
+      (k == 0 || marks.at(k - 1).x < start) && (k + 2 >= marks.size() || marks.at(k + 2).x >= end);
+  return nextOnIt && othersOff;
+}
+
+}  // namespace
+
 QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* cells)
 {
   barsReadAsIdeographs(&chars, ink);
@@ -31,7 +69,32 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
     spaceAfter.append(false);
   }
   if (marks.isEmpty()) return {};
-  const CellGrid grid = monospacedGrid(marks, ink);
+  CellGrid grid = monospacedGrid(marks, ink);
+  if (grid.cells.isEmpty()) {
+    // The recogniser reads a stem twice at times ("1lines" for "lines"), both seen on its one
+    // run of ink, closer together than any two glyphs of a monospaced line stand: the pair hides
+    // the line's grid. Where the line stands on a grid without the first of such a pair, the
+    // stem is one glyph, and its cell's ink says which.
+    QList<PlacedChar> once;
+    QList<bool> onceSpaceAfter;
+    double widest = 0.0;  // the farthest apart the places of such a pair stand
+    for (int k = 0; k < marks.size(); ++k) {
+      if (k + 1 < marks.size() && !spaceAfter.at(k) && stemReadTwice(marks, k, ink)) {
+        widest = std::max(widest, double(marks.at(k + 1).x - marks.at(k).x));
+        continue;
+      }
+      once.append(marks.at(k));
+      onceSpaceAfter.append(spaceAfter.at(k));
+    }
+    if (once.size() < marks.size()) {
+      CellGrid onceGrid = monospacedGrid(once, ink);
+      if (!onceGrid.cells.isEmpty() && widest < kMostTwiceApart * onceGrid.pitch) {
+        marks = std::move(once);
+        spaceAfter = std::move(onceSpaceAfter);
+        grid = std::move(onceGrid);
+      }
+    }
+  }
   if (!grid.cells.isEmpty()) {
     // One space for each empty cell between two glyphs; the recogniser's own spaces and the
     // width of the gaps between the glyphs' ink say nothing here.

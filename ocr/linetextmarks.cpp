@@ -34,6 +34,16 @@ constexpr double kBarAcross = 0.7;
 constexpr int kMostBarRows = 3;
 constexpr double kLeastBarInk = 0.25;
 constexpr double kBarCoreMargin = 0.2;
+// A tilde drawn thin in a dim colour at 11 px keeps a quarter of its strongest pixel's contrast
+// in the columns where its wave turns down, which stand out less than the line's threshold in
+// two columns at most.
+constexpr double kFaintJoin = 0.25;
+constexpr int kMostFaintGap = 2;
+// A tilde's top stands this share of the line's height or more under the line's top (a quarter
+// in Hack at 11 px, where its wave rises to the small letters' height).
+constexpr double kLeastTildeTop = 0.25;
+// A comma is a stroke no wider than a third of its cell.
+constexpr double kMostCommaShare = 0.35;
 // A percent sign is at least this share of the line's ink height tall, and its counters stand
 // off its cell's middle column by this share of the width of its ink.
 constexpr double kLeastPercentHeight = 0.6;
@@ -56,6 +66,33 @@ bool barShaped(const LineInk& ink, const InkedColumns& c, double from, double to
 {
   return c.strokes == 1 && c.last - c.first + 1 <= std::max(2.0, 0.25 * (to - from)) &&
          c.top <= ink.firstRow + 0.25 * ink.height && c.bottom >= commonBottom(ink) + 2;
+}
+
+// Whether the columns [first, last] of a mark hold one stroke at its own contrast: each of them
+// stands out beyond kFaintJoin of the mark's strongest pixel, and no more than kMostFaintGap of
+// them lie under the line's threshold. A thin stroke's slant between two rows, in a dimmer
+// colour than the line's brightest, falls under the threshold; two marks side by side leave
+// background between them.
+bool faintlyJoined(const LineInk& ink, int first, int last)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.contrast.size() != ink.pixels.size() || first < 0 || last >= w) return false;
+  const int h = int(ink.contrast.size()) / w;
+  std::vector<int> columnMost(size_t(last - first + 1), 0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = first; x <= last; ++x) {
+      int& most = columnMost[size_t(x - first)];
+      most = std::max(most, int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]));
+    }
+  }
+  const int strongest = *std::max_element(columnMost.begin(), columnMost.end());
+  int under = 0;
+  for (int x = first; x <= last; ++x) {
+    const int most = columnMost[size_t(x - first)];
+    if (most <= kFaintJoin * strongest) return false;
+    under += ink.columns[size_t(x)] ? 0 : 1;
+  }
+  return under <= kMostFaintGap;
 }
 
 // Whether the columns [first, last] hold a percent sign: ink as tall as the digits, with a
@@ -184,6 +221,26 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   if (firstInked < 0) return {};
   const double high = ink.firstRow + 0.45 * ink.height;
   const double low = ink.firstRow + 0.55 * ink.height;
+  // A tilde is a short wave across the cell at the small letters' middle: its columns' ink
+  // rises and falls, where a dash's lies level. Drawn thin in a dimmer colour than the line's
+  // brightest (a prompt's path) at 11 px, the turn of its wave may stand out less than the
+  // line's threshold: two pieces side by side with its faint ink between them, which no other
+  // mark across the middle of a cell is; a double quote's two strokes hang from the top of the
+  // line.
+  const bool wavePieces =
+      strokes == 1 || (strokes == 2 && faintlyJoined(ink, firstInked, lastInked));
+  if (wavePieces && markTop >= ink.firstRow + kLeastTildeTop * ink.height &&
+      markBottom <= ink.firstRow + 0.8 * ink.height && markBottom - markTop + 1 >= 2 &&
+      lastInked - firstInked + 1 >= 0.5 * (to - from)) {
+    int highest = INT_MAX;
+    int lowest = -1;
+    for (int x = firstInked; x <= lastInked; ++x) {
+      if (!ink.columns[size_t(x)]) continue;
+      highest = std::min(highest, int(ink.top[size_t(x)]));
+      lowest = std::max(lowest, int(ink.top[size_t(x)]));
+    }
+    if (lowest > highest) return QStringLiteral("~");
+  }
   if (markBottom < high) {
     if (strokes == 2) return QStringLiteral("\"");
     if (strokes != 1) return {};
@@ -194,19 +251,11 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   }
   const QString dot = QStringLiteral(".");
   if (markTop > low && strokes == 1 && (before == dot || after == dot)) return dot;
-  // A tilde is a short wave across the cell at the small letters' middle: its columns' ink
-  // rises and falls, where a dash's lies level.
-  if (strokes == 1 && markTop >= ink.firstRow + 0.3 * ink.height &&
-      markBottom <= ink.firstRow + 0.8 * ink.height && markBottom - markTop + 1 >= 2 &&
-      lastInked - firstInked + 1 >= 0.5 * (to - from)) {
-    int highest = INT_MAX;
-    int lowest = -1;
-    for (int x = firstInked; x <= lastInked; ++x) {
-      highest = std::min(highest, int(ink.top[size_t(x)]));
-      lowest = std::max(lowest, int(ink.top[size_t(x)]));
-    }
-    if (lowest > highest) return QStringLiteral("~");
-  }
+  // A comma hangs from the baseline's level to below it, a stroke as narrow as a dot; a full
+  // stop ends on the baseline.
+  if (markTop > low && strokes == 1 && markBottom > commonBottom(ink) &&
+      lastInked - firstInked + 1 <= std::max(2.0, kMostCommaShare * (to - from)))
+    return QStringLiteral(",");
   if (barShaped(ink, {strokes, firstInked, lastInked, markTop, markBottom}, from, to))
     return QStringLiteral("|");
   // A wide glyph at a fractional pitch may reach a column into its neighbours' cells.
@@ -436,8 +485,7 @@ QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const
                           const QString& after)
 {
   auto symbol = [](const QString& c) {
-    return c.size() == 1 && c.at(0).unicode() > 0x20 && c.at(0).unicode() < 0x7F &&
-           !c.at(0).isLetterOrNumber();
+    return c.size() == 1 && c.at(0).unicode() > 0x20 && c.at(0).unicode() < 0x7F;
   };
   if (symbol(before) && cellsUnlike(ink, centre - pitch, centre, pitch, false) <= kMostUnlikeTwins)
     return before;

@@ -135,9 +135,9 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
 
 // The glyph a cell passed over on a monospaced line holds where its ink repeats or mirrors the
 // cell of the character read beside it (`before` in the cell to its left, `after` in the cell
-// to its right; empty where that cell holds none): the recogniser reads an ASCII symbol drawn
-// twice side by side once ("==" as "="), and one bracket of an empty pair alone ("()" as "(").
-// Empty where the ink says neither.
+// to its right; empty where that cell holds none): the recogniser reads an ASCII glyph drawn
+// twice side by side once ("==" as "=", "www" as "ww"), and one bracket of an empty pair alone
+// ("()" as "("). Empty where the ink says neither.
 QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const QString& before,
                           const QString& after);
 

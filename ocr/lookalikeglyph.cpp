@@ -544,7 +544,21 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     if (groupOf(c)) doubtful.append(i);
     if (inGroup(kTelling, c) && !groupIn(kGroups, std::size(kGroups), c)) telling.append(i);
   }
-  if (doubtful.isEmpty() || telling.size() < 3) return;
+  if (doubtful.isEmpty()) return;
+  const QList<Face> faces = drawings().facesAt(cells.pitch);
+  if (faces.isEmpty()) return;
+  const int bottom = commonBottomRow(ink);
+  // A line of look-alikes with fewer sure letters than that ("solo-l1.io:5001") tells its font by
+  // its look-alikes too: each is one glyph of its group, and lies over that glyph's drawing in
+  // the line's font as closely as a sure letter lies over its own.
+  const qsizetype sure = telling.size();
+  if (sure < 3) {
+    for (const qsizetype i : std::as_const(doubtful)) {
+      if (telling.size() >= kTellingCells) break;
+      if (!telling.contains(i)) telling.append(i);
+    }
+  }
+  if (telling.size() < 3) return;
   // The telling letters spread over the line.
   if (telling.size() > kTellingCells) {
     QList<qsizetype> spread;
@@ -552,9 +566,19 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
       spread.append(telling.at(qsizetype(k) * telling.size() / kTellingCells));
     telling = spread;
   }
-  const QList<Face> faces = drawings().facesAt(cells.pitch);
-  if (faces.isEmpty()) return;
-  const int bottom = commonBottomRow(ink);
+  // The closest lie over cell `c` of the glyph read at i, or with `anyOfGroup` of any glyph of
+  // its group (a letter whose case is in doubt is sure of its shape).
+  auto closestOf = [&](const Cell& c, const Face& f, qsizetype i, bool anyOfGroup) {
+    const char16_t* group = groupIn(kGroups, std::size(kGroups), text->at(i));
+    if (!anyOfGroup || !group)
+      return closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3);
+    Match best;
+    for (const char16_t* g = group; *g; ++g) {
+      const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3);
+      if (!best.drawing || m.unlikeness < best.unlikeness) best = m;
+    }
+    return best;
+  };
   // The font that draws the telling letters closest, and its baseline: the middle of theirs.
   double bestFont = 1.0;
   // The most unlike its drawing any of the line's telling letters lies in that font: how
@@ -569,14 +593,16 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     for (const qsizetype i : std::as_const(telling)) {
       const Cell c = cellOf(ink, left.at(i), cells.pitch);
       if (!c.inked) continue;
-      const Match m = closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3);
+      const Match m = closestOf(c, f, i, sure < 3);
       unlikeness.push_back(m.unlikeness);
       baselines.push_back(m.baseline);
-      // A face that draws the first few letters unlike the line's is not its font.
+      // A face that draws most of the first few letters unlike the line's is not its font. A
+      // prompt's user and host, drawn bold, may be two of them, lying further off the bold
+      // drawings than the rest of the line lies off the regular ones.
       if (unlikeness.size() == kFirstLetters) {
         std::vector<double> first = unlikeness;
         std::sort(first.begin(), first.end());
-        ruledOut = first.at(first.size() / 2) > kSameFont;
+        ruledOut = first.at((first.size() - 1) / 2) > kSameFont;
         if (ruledOut) break;
       }
     }

@@ -154,7 +154,7 @@ struct TokenRun {
 
 // A line's text and confidence from its decoded characters and the ink of its box.
 void fillLine(const TokenRun& run, const QStringList& dictionary, const uint32_t* pixels,
-              int stride, int imageHeight, OcrLine* line)
+              int stride, int imageHeight, int nextLineTop, OcrLine* line)
 {
   QList<PlacedChar> chars;
   chars.reserve(run.tokens.size());
@@ -164,9 +164,15 @@ void fillLine(const TokenRun& run, const QStringList& dictionary, const uint32_t
     sum += run.tokens.at(i).prob;
   }
   LineCells cells;
-  // A low stroke (an underscore) can sit a row or two under the box detection drew.
-  const int under = std::clamp(imageHeight - 1 - line->box.bottom(), 0,
-                               std::max(3, line->box.height() / 4));
+  // A low stroke (an underscore) can sit a few rows under the box detection drew: under a line
+  // without descenders, whose box ends on the baseline, as deep as a font's descenders reach
+  // (DejaVu Sans Mono's, 0.4 of its capitals' height), and is told by the clear row under it.
+  // Rows from the next line's box on are that line's: the top of its capitals (an "E"'s bar over
+  // an empty core) would pass for an underscore of this one. The row just above its box may
+  // hold its letters' fringe.
+  const int free = nextLineTop < 0 ? imageHeight : nextLineTop - 1;
+  const int under = std::clamp(std::min(imageHeight, free) - 1 - line->box.bottom(), 0,
+                               std::max(3, 2 * line->box.height() / 5) + 1);
   const LineInk ink = lineInk(pixels, stride, line->box, under);
   line->text = composeLineText(chars, ink, &cells);
   if (cells.pitch > 0.0) {
@@ -549,7 +555,7 @@ bool OcrEngine::recognizeLine(const uint32_t* pixels, int stride, const TextBox&
       }
     }
   }
-  fillLine(kept, d->dictionary, pixels, stride, d->imageHeight, line);
+  fillLine(kept, d->dictionary, pixels, stride, d->imageHeight, box.nextLineTop, line);
   return true;
 }
 
@@ -610,7 +616,7 @@ bool OcrEngine::recognizeBatched(const uint32_t* pixels, int stride, const QList
       const double toSource =
           double(b.right - b.left) / cropGeometry(b.right - b.left, b.bottom - b.top).resizedWidth;
       for (const CtcToken& t : std::as_const(run.tokens)) run.x.append(float(t.x * toSource));
-      fillLine(run, d->dictionary, pixels, stride, d->imageHeight, &line);
+      fillLine(run, d->dictionary, pixels, stride, d->imageHeight, b.nextLineTop, &line);
       (*done)[index] = true;
     }
     start = end;
@@ -770,6 +776,12 @@ OcrResult OcrEngine::readImage(const QImage& image)
   // Detection's boxes end at the ink of the letters they saw and can miss a small mark at a
   // line's end (a full stop, "。"); the recogniser reads a little beyond each end, where it finds
   // background or that mark. The box shown stays the detected one.
+  for (TextBox& box : boxes) {
+    for (const TextBox& other : std::as_const(boxes)) {
+      if (other.top < box.bottom || other.left >= box.right || other.right <= box.left) continue;
+      if (box.nextLineTop < 0 || other.top < box.nextLineTop) box.nextLineTop = other.top;
+    }
+  }
   const QList<TextBox> detected = boxes;
   for (TextBox& box : boxes) {
     const int reach = (box.bottom - box.top) / 4;

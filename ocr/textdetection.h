@@ -23,6 +23,9 @@ struct TextBox {
   // Found from the ink alone, one glyph after a row's last box where a table's count may stand:
   // its reading is kept only if it is a figure.
   bool figureOnly = false;
+  // The first row under the box that another line's box holds (where the two share columns),
+  // or -1 where none does: rows from there on are that line's, not marks under this one.
+  int nextLineTop = -1;
 };
 
 // How the detection model's output is read, from the model folder's detection configuration

@@ -141,12 +141,62 @@ class TstOcrLookAlikeSweep : public QObject {
         {"Noto Sans Mono CJK SC", 12, true, "ilya@vm11:~/lib/old$ make -j10 all"},
         {"Noto Mono", 12, false, "for (int k = 1; k < len - 1; k++) acc ^= buf[k];"},
         {"Noto Sans Mono CJK SC", 12, true, "for (int k = 1; k < len - 1; k++) acc ^= buf[k];"},
+        // Lines without a letter whose height is sure, where the small letters' height is told
+        // by the i's stem and by the round glyphs two rows under the digits: small o's read as
+        // capitals or zeros and capitals as small letters ("libtoll.sO.0.5.12", "toolbOx.sO.10",
+        // "widthOk", "oK: io.loop(0)", "lib/oslo_i0.s0.1").
+        {"Liberation Mono", 13, true, "libtoll.so.0.5.12"},
+        {"DejaVu Sans Mono", 12, false, "libtoll.so.0.5.12"},
+        {"Liberation Mono", 12, true, "toolbox.so.10"},
+        {"Liberation Mono", 14, true, "\"widthOK\": 1.0,"},
+        {"Liberation Mono", 14, false, "OK: io.loop(0) solo"},
+        {"Noto Mono", 11, false, "lib/oslo_io.so.1"},
+        // An i read as a one, its dot apart from its stem ("sol0.10:5001"), and a line whose
+        // only letters are look-alikes, which tell its font by the group each is one of: an l
+        // before a one read as a one ("solO-11.lO:5001", "solo-11.io:5001", "10.1.1.10 iO").
+        {"Noto Mono", 12, false, "solo.io:5001"},
+        {"DejaVu Sans Mono", 13, false, "solo-l1.io:5001"},
+        {"Hack", 16, true, "solo-l1.io:5001"},
+        {"DejaVu Sans Mono", 13, false, "ip 10.1.1.10 io 1"},
+        // A quote before a star read as a stem ("rm -f !*.tmp'", "-name l*.cpp'").
+        {"Liberation Mono", 13, false, "rm -f '*.tmp' 'a.out'"},
+        {"Liberation Mono", 15, true, "find src -name '*.cpp' | xargs wc -l"},
+        // An underscore four rows under the baseline of a line without descenders, under the
+        // rows looked at under its box ("TIMEOUT FILE MODE", "MODE LINE"), and a letter drawn
+        // twice beside itself read once ("https://ww.site.io").
+        {"DejaVu Sans Mono", 15, false, "TIMEOUT_FILE_MODE: 001"},
+        {"DejaVu Sans Mono", 14, true, "#define MODE_LINE 5"},
+        {"Noto Mono", 15, true, "let url = `https://www.site.io/v1`;"},
+        {"Noto Sans Mono CJK SC", 11, true, "git clone https://www.app1.com/4200"},
+        // Rounds as tall as the digits before a digit, the first of them read as a capital O
+        // ("git@ilO01").
+        {"Noto Sans Mono CJK SC", 13, true, "git clone git@il001.corp.example.com:x.git"},
+        // A small l read twice, as a one and an l on its one stroke, which hid the line's grid
+        // ("// TODO(dev): 1lines tool", "1liblevel.so.2.11.7").
+        {"Liberation Mono", 13, true, "// TODO(dev): lines tool"},
+        {"Hack", 11, false, "liblevel.so.2.11.7"},
+        // An O whose arc touches the stem of the N beside it on a dark page, which seemed a
+        // U's second stem ("$OFF_SIZE_CUUNT").
+        {"Noto Sans Mono CJK SC", 13, true, "echo \"$OFF_SIZE_COUNT\""},
+        // A tilde passed over whose wave rises to the small letters' height, high in a line of
+        // 11 px, taken for a double quote or for nothing ('"/local', "cd /load").
+        {"Hack", 11, true, "cd ~/load && make -j3 | head -n 100"},
+        // A comma passed over at the end of a line ('"12.31"' for '"12.31",').
+        {"Noto Mono", 13, false, "\"local1\": \"12.31\","},
+        // A letter x on the baseline read as a multiplication sign ("× = [1, 2, 3],").
+        {"DejaVu Sans Mono", 13, false, "x = [1, 2, 3],"},
+        // A full stop read as a comma and a zero as a nine at 11 px on a dark page
+        // ("libtoll,so.9.5.12").
+        {"Liberation Mono", 11, true, "libtoll.so.0.5.12"},
     };
     addPlainRows(others, false);
-    // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs"); a one on
-    // its foot at a host's end read as a small l, whose tail in this font runs out to the right
+    // Coloured prompts: a home's tilde, small at 11 px, read as a backtick ("`/logs") or passed
+    // over where the turn of its wave is fainter than the line's threshold ("mia@db2:$",
+    // "kim@cache03:/data") or taken for a double quote ('leo@lon10:"/local'); a one on its foot
+    // at a host's end read as a small l, whose tail in this font runs out to the right
     // ("db01l").
     struct PromptCase {
+      const char* family;
       int px;
       bool dark;
       const char* user;
@@ -154,8 +204,17 @@ class TstOcrLookAlikeSweep : public QObject {
       const char* command;
     };
     const PromptCase prompts[] = {
-        {11, false, "mina@srv01", "~/logs", "$ tail -f app.log | grep -i fail"},
-        {11, false, "ilia@db011", "/var/lib/pgsql", "$ psql -l"},
+        {"Noto Sans Mono CJK SC", 11, false, "mina@srv01", "~/logs",
+         "$ tail -f app.log | grep -i fail"},
+        {"Noto Sans Mono CJK SC", 11, false, "ilia@db011", "/var/lib/pgsql", "$ psql -l"},
+        {"Hack", 11, true, "mia@db2", "~", "$ ls -la"},
+        {"Noto Sans Mono CJK SC", 11, false, "kim@cache03", "~/data/tmp", "$ rm -rf old"},
+        {"Noto Sans Mono CJK SC", 11, false, "leo@lon10", "~/local",
+         "$ grep -rn \"event\" model/"},
+        // A zero drawn without a mark at a host's end read as an O ("relay-nlO"): the bold
+        // host's letters, two of the first four the line's font is told by, lie further off
+        // the bold drawings than the rest of the line, and the font was ruled out.
+        {"Noto Mono", 14, false, "olli@relay-nl0", "~/src", "$ git checkout -b igloo_hold_lilo"},
     };
     for (const PromptCase& c : prompts) {
       using Run = dravik::ocrtest::SweepRun;
@@ -163,7 +222,7 @@ class TstOcrLookAlikeSweep : public QObject {
                               {QStringLiteral(":"), Run::Plain},
                               {QString::fromUtf8(c.path), Run::Path},
                               {QString::fromUtf8(c.command), Run::Plain}},
-                             QStringLiteral("Noto Sans Mono CJK SC"),
+                             QString::fromUtf8(c.family),
                              c.px,
                              c.dark,
                              false};
