@@ -113,8 +113,7 @@ bool percentShaped(const LineInk& ink, int first, int last, int top, int bottom)
   // A zero drawn with a slash has its counters so too, inside one ring whose sides run through
   // its middle row at both edges; a percent sign's middle row holds its stroke alone.
   const int row = int(std::lround(middleRow));
-  if ((at(first, row) || at(first + 1, row)) && (at(last, row) || at(last - 1, row)))
-    return false;
+  if ((at(first, row) || at(first + 1, row)) && (at(last, row) || at(last - 1, row))) return false;
   bool upperLeft = false;
   bool lowerRight = false;
   for (int y = top + 1; y < bottom; ++y) {
@@ -260,8 +259,8 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
     return QStringLiteral("|");
   // A wide glyph at a fractional pitch may reach a column into its neighbours' cells.
   const int w = int(ink.columns.size());
-  const int wideFirst = firstInked > 0 && ink.columns[size_t(firstInked - 1)] ? firstInked - 1
-                                                                             : firstInked;
+  const int wideFirst =
+      firstInked > 0 && ink.columns[size_t(firstInked - 1)] ? firstInked - 1 : firstInked;
   const int wideLast =
       lastInked + 1 < w && ink.columns[size_t(lastInked + 1)] ? lastInked + 1 : lastInked;
   if (percentShaped(ink, wideFirst, wideLast, markTop, markBottom)) return QStringLiteral("%");

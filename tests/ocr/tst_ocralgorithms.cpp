@@ -109,9 +109,9 @@ class TstOcrAlgorithms : public QObject {
     QTest::newRow("proportional piece")
         << QList<OcrLine>{staff, OcrLine{QRect(124, 101, 30, 13), 0.9f, "illicit"}}
         << QStringList{"alice staff", "illicit"};
-    QTest::newRow("next row")
-        << QList<OcrLine>{staff, piece(QRect(124, 112, 40, 13), "4096", 9.0, 127.0)}
-        << QStringList{"alice staff", "4096"};
+    QTest::newRow("next row") << QList<OcrLine>{staff,
+                                                piece(QRect(124, 112, 40, 13), "4096", 9.0, 127.0)}
+                              << QStringList{"alice staff", "4096"};
     // A word too short to show a grid of its own takes the row's when it spans as many cells.
     QTest::newRow("short word on the row's grid")
         << QList<OcrLine>{staff, OcrLine{QRect(122, 101, 38, 13), 0.9f, "4096"}}

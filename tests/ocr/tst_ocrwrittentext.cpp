@@ -1162,18 +1162,7 @@ class TstOcrWrittenText : public QObject {
     row("empty brackets read as drawn stay", "let v = getValue();", 13, true);
     row("square brackets around an index stay", "arr[i] = arr[j];", 14, false);
   }
-  void cjkSymbolPairsComeBackAsWritten()
-  {
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
-    QFETCH(TextSample, sample);
-    if (!QFontDatabase::hasFamily(sample.family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QString error;
-    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
-    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QCOMPARE(r.fullText(), sample.text);
-  }
+  void cjkSymbolPairsComeBackAsWritten() { readsTheSampleAsWritten(); }
 
   // Everyday code in several languages, where look-alikes stand beside each other: numbers
   // with prefixes and suffixes, names mixing digits and letters, file names, operators.
@@ -1524,18 +1513,7 @@ class TstOcrWrittenText : public QObject {
         true);
     row("a marked zero ending a name after an I stays", "Hack", "int v = regI0 + 1;", 15, true);
   }
-  void everydayCodeLookAlikesComeBackAsWritten()
-  {
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
-    QFETCH(TextSample, sample);
-    if (!QFontDatabase::hasFamily(sample.family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QString error;
-    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
-    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QCOMPARE(r.fullText(), sample.text);
-  }
+  void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
   void linesComeBackAsWritten()
   {
