@@ -184,9 +184,13 @@ class TstOcrWrittenText : public QObject {
   QString m_models;
   OcrEngine m_engine;
 
+  // What readsTheSampleAsWritten() read, left empty where it skipped or failed.
+  OcrResult m_read;
+
   // The test's "sample" drawn alone and read whole comes back exactly as written.
   void readsTheSampleAsWritten()
   {
+    m_read = OcrResult();
     if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
     QFETCH(TextSample, sample);
     if (!QFontDatabase::hasFamily(sample.family))
@@ -196,6 +200,7 @@ class TstOcrWrittenText : public QObject {
     const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.fullText(), sample.text);
+    m_read = r;
   }
 
  private Q_SLOTS:
@@ -1786,17 +1791,10 @@ class TstOcrWrittenText : public QObject {
   }
   void cjkMonospacedCodeStandsOnItsGrid()
   {
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
-    QFETCH(TextSample, sample);
-    if (!QFontDatabase::hasFamily(sample.family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QString error;
-    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
-    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSample(sample));
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QCOMPARE(r.fullText(), sample.text);
-    QCOMPARE(r.lines.size(), 1);
-    QVERIFY(r.lines.front().cellPitch > 0.0);
+    readsTheSampleAsWritten();
+    if (!m_read.ok) return;
+    QCOMPARE(m_read.lines.size(), 1);
+    QVERIFY(m_read.lines.front().cellPitch > 0.0);
   }
 
   // Code with a short Chinese comment at the line's end: the recogniser placed the comment's two
