@@ -311,10 +311,11 @@ void reachLineEnds(const uint32_t* pixels, int stride, QSize image, TextBox* box
       const Extent e = extent(from, to);
       return e.inLine && e.bottom - e.top + 1 <= int(0.6 * letters) && e.bottom + 2 <= line;
     };
-    // A word's gap in a monospaced font: an empty cell and the room beside the letter.
+    // A word's gap in a monospaced font: an empty cell and the room beside the letter, wider by
+    // the room a narrow mark leaves in its own cell ("- name: web" at a line's start).
     int reached = edge;
     int lastMark = edge;
-    int gapLimit = h;
+    int gapLimit = int(1.5 * h);
     for (;;) {
       int x = reached + step;
       while (x != outside && std::abs(x - reached) <= gapLimit && contrastAt(x) <= kInkContrast)

@@ -1517,6 +1517,11 @@ class TstOcrWrittenText : public QObject {
     row("a marked zero ending a name after an I stays", "Liberation Mono", "int v = regI0 + 1;", 13,
         true);
     row("a marked zero ending a name after an I stays", "Hack", "int v = regI0 + 1;", 15, true);
+    // Read "name: web": a list item's dash in its own cell, a cell before the text, stood
+    // further from the box than a word's gap between letters.
+    row("a list item's dash a cell before its text", "Liberation Mono", "- name: web", 15, false);
+    row("a list item's dash a cell before its text", "Liberation Mono", "- solo-l1.io:5001", 16,
+        true);
   }
   void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
