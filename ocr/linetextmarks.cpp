@@ -164,8 +164,8 @@ void barsReadAsIdeographs(QList<PlacedChar>* chars, const LineInk& ink)
     }
     return rows;
   };
-  const int n = int(chars->size());
-  for (int k = 0; k < n; ++k) {
+  for (int k = 0; k < int(chars->size()); ++k) {
+    const int n = int(chars->size());
     if (codePoint(chars->at(k).text) != 0x4E28) continue;  // 丨
     // -1 without a character on that side, 0 beside a CJK one, 1 beside another.
     auto latinBeside = [&](int step) {
@@ -183,6 +183,8 @@ void barsReadAsIdeographs(QList<PlacedChar>* chars, const LineInk& ink)
     // Two bars side by side read as one ideograph ("||") are written from their cells: a stroke
     // beside this one as thin, from as high to as low, is the other bar.
     bool another = false;
+    int otherFirst = -1;
+    int otherEnd = -1;
     for (int x = std::max(0, first - ink.height); x < std::min(w, end + ink.height) && !another;) {
       if (!ink.columns[size_t(x)] || (x >= first && x < end)) {
         ++x;
@@ -192,9 +194,35 @@ void barsReadAsIdeographs(QList<PlacedChar>* chars, const LineInk& ink)
       while (runEnd < w && ink.columns[size_t(runEnd)]) ++runEnd;
       const auto [runTop, runBottom] = rowsOf(x, runEnd);
       another = runEnd - x <= thin && runTop <= top + 1 && runBottom >= bottom - 1;
+      if (another) {
+        otherFirst = x;
+        otherEnd = runEnd;
+      }
       x = runEnd;
     }
-    if (!another) (*chars)[k].text = QStringLiteral("|");
+    if (!another) {
+      (*chars)[k].text = QStringLiteral("|");
+      continue;
+    }
+    // The other bar read as a character of its own: a stem letter over a stroke as tall as the
+    // bar, reaching as far under the baseline, is the bar's twin ("丨l", "丨|" for "||"), and a
+    // space read between the two is none.
+    int twin = -1;
+    for (int j = 0; j < n; ++j) {
+      if (j == k || isSpace(chars->at(j).text)) continue;
+      const double x = chars->at(j).x;
+      if (x >= otherFirst - 1 && x < otherEnd + 1) twin = j;
+    }
+    static const QStringList kStems{QStringLiteral("l"), QStringLiteral("I"), QStringLiteral("1"),
+                                    QStringLiteral("|"), QStringLiteral("!")};
+    if (twin < 0 || !kStems.contains(chars->at(twin).text)) continue;
+    (*chars)[k].text = QStringLiteral("|");
+    (*chars)[twin].text = QStringLiteral("|");
+    const int from = std::min(k, twin) + 1;
+    const int to = std::max(k, twin);
+    for (int j = to - 1; j >= from; --j)
+      if (isSpace(chars->at(j).text)) chars->removeAt(j);
+    k = std::min(k, twin);
   }
 }
 

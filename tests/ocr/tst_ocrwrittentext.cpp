@@ -1522,6 +1522,11 @@ class TstOcrWrittenText : public QObject {
     row("a list item's dash a cell before its text", "Liberation Mono", "- name: web", 15, false);
     row("a list item's dash a cell before its text", "Liberation Mono", "- solo-l1.io:5001", 16,
         true);
+    // Read "丨l" and "丨|": two bars read as one ideograph, the second bar again as a letter of
+    // its own.
+    row("the second bar of a double bar read again", "DejaVu Sans Mono", "if (a || b) {", 15,
+        false);
+    row("the second bar of a double bar read again", "Hack", "if (a || b) {", 11, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
