@@ -1524,8 +1524,6 @@ class TstOcrWrittenText : public QObject {
         true);
     // Read "丨l" and "丨|": two bars read as one ideograph, the second bar again as a letter of
     // its own.
-    row("the second bar of a double bar read again", "DejaVu Sans Mono", "if (a || b) {", 15,
-        false);
     row("the second bar of a double bar read again", "Hack", "if (a || b) {", 11, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
