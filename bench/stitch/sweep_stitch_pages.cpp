@@ -49,6 +49,9 @@ struct Tally {
   int joinable = 0;
   int whole = 0;
   int wholeJoinable = 0;
+  // Joinable pages whose every step the evidence measures, and those of them whole.
+  int measured = 0;
+  int wholeMeasured = 0;
   int told = 0;
   int silentLoss = 0;
   int silentDoubling = 0;
@@ -64,6 +67,8 @@ struct Tally {
     const bool whole = v.outcome == Outcome::Whole;
     this->whole += whole ? 1 : 0;
     wholeJoinable += whole && v.joinable ? 1 : 0;
+    measured += v.measured ? 1 : 0;
+    wholeMeasured += whole && v.measured ? 1 : 0;
     told += v.outcome == Outcome::Told ? 1 : 0;
     silentLoss += v.outcome == Outcome::SilentLoss ? 1 : 0;
     silentDoubling += v.outcome == Outcome::SilentDoubling ? 1 : 0;
@@ -75,9 +80,9 @@ struct Tally {
 
 void printRow(const QString& label, const Tally& t)
 {
-  std::printf("  %-30s %6d %8d %6d %6d %6d %8d %9d %10d %9d %8d\n", qPrintable(label), t.pages,
-              t.joinable, t.whole, t.wholeJoinable, t.told, t.silentLoss, t.silentDoubling,
-              t.falseIncomplete, t.wholeFrameOff, t.columnsCut);
+  std::printf("  %-30s %6d %8d %6d %6d %8d %6d %6d %8d %9d %10d %9d %8d\n", qPrintable(label),
+              t.pages, t.joinable, t.whole, t.wholeJoinable, t.measured, t.wholeMeasured, t.told,
+              t.silentLoss, t.silentDoubling, t.falseIncomplete, t.wholeFrameOff, t.columnsCut);
 }
 
 void printTable(const char* title, const std::vector<SweepCase>& cases,
@@ -91,19 +96,22 @@ void printTable(const char* title, const std::vector<SweepCase>& cases,
     byScroll[size_t(cases[i].scroll)].add(verdicts[i]);
     total.add(verdicts[i]);
   }
-  std::printf("%s\n  %-30s %6s %8s %6s %6s %6s %8s %9s %10s %9s %8s\n", title, "kind", "pages",
-              "joinable", "whole", "(join)", "told", "sil.loss", "sil.doubl", "false inc.",
-              "whole,off", "cols cut");
+  std::printf("%s\n  %-30s %6s %8s %6s %6s %8s %6s %6s %8s %9s %10s %9s %8s\n", title, "kind",
+              "pages", "joinable", "whole", "(join)", "measured", "(meas)", "told", "sil.loss",
+              "sil.doubl", "false inc.", "whole,off", "cols cut");
   for (int k = 0; k < kContentKinds; ++k)
     printRow(QStringLiteral("content: ") + contentName(ContentKind(k)), byContent[size_t(k)]);
   for (int k = 0; k < kScrollKinds; ++k)
     printRow(QStringLiteral("scroll: ") + scrollName(ScrollKind(k)), byScroll[size_t(k)]);
   printRow(QStringLiteral("all"), total);
   std::printf(
-      "  whole on %d of %d pages whose frames share rows (%.1f %%); called incomplete on "
-      "%d of %d whole pages (%.1f %%); silent losses %d, silent doublings %d\n",
+      "  whole on %d of %d pages whose frames share rows (%.1f %%), on %d of %d of those whose "
+      "every step the evidence measures (%.1f %%); called incomplete on %d of %d whole pages "
+      "(%.1f %%); silent losses %d, silent doublings %d\n",
       total.wholeJoinable, total.joinable,
-      total.joinable ? 100.0 * total.wholeJoinable / total.joinable : 0.0, total.falseIncomplete,
+      total.joinable ? 100.0 * total.wholeJoinable / total.joinable : 0.0, total.wholeMeasured,
+      total.measured, total.measured ? 100.0 * total.wholeMeasured / total.measured : 0.0,
+      total.falseIncomplete,
       total.whole, total.whole ? 100.0 * total.falseIncomplete / total.whole : 0.0,
       total.silentLoss, total.silentDoubling);
 }
@@ -198,7 +206,9 @@ int main(int argc, char** argv)
   std::printf(
       "joinable: every frame shares %d rows or more with the views before it; whole: the "
       "image is the page's rows the views showed, pixel for pixel; (join): of those "
-      "joinable; told: not whole and said to be incomplete; sil.loss / sil.doubl: rows "
+      "joinable; measured: joinable, and every step measured by ink the views share or by "
+      "whole notches (no drag or notch cut short by the page's end over blank rows); (meas): "
+      "whole of those; told: not whole and said to be incomplete; sil.loss / sil.doubl: rows "
       "lost / rows twice or foreign, said complete; false inc.: whole yet said "
       "incomplete; whole,off: whole with a frame logged more than a row from its place; "
       "cols cut: columns of the page beside the bar left out\n",

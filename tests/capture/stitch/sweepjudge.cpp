@@ -61,7 +61,10 @@ QString Verdict::describe() const
           .arg(frames - 1)
           .arg(framesLeftOut);
   if (columnsCut > 0) text += QStringLiteral("; %1 columns of the page cut").arg(columnsCut);
-  if (!joinable) text += QStringLiteral("; frames that share no rows");
+  if (!joinable)
+    text += QStringLiteral("; frames that share no rows");
+  else if (!measured)
+    text += QStringLiteral("; a step over blank rows nothing measures");
   return text;
 }
 
@@ -213,6 +216,7 @@ Verdict runSweepCase(const SweepCase& c, bool withWheel, QImage* composed)
     hi = std::max(hi, top + view.height());
     stitcher.addFrame(shown(k), withWheel ? frames[k].wheel : LongCaptureStitcher::WheelSince{});
   }
+  v.measured = v.joinable && !c.run.stepUnmeasured;
   v.calledIncomplete = stitcher.incomplete();
   judgeFrames(stitcher, c.run, v);
   const QImage image = stitcher.compose();

@@ -44,6 +44,9 @@ struct Verdict {
   // Whether every frame shares kSharedRows rows or more with what the frames before it showed:
   // where one does not, no stitcher can make the image whole.
   bool joinable = true;
+  // Whether, besides, every step is measured by the evidence (ink the views share, or the
+  // notches): where one is not, no stitcher can tell how many blank rows it went over.
+  bool measured = true;
   int frames = 0;
   // Frames placed more than a row from where the page was (below a marked gap: counted from
   // the first frame there), and frames left out.

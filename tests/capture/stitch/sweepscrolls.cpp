@@ -61,7 +61,7 @@ class User {
   {
     const int to = std::clamp(m_target + direction * m_notchRows, 0, m_maxOffset);
     m_events.push_back({m_ms, direction, to - m_target});
-    m_target = to;
+    moveTo(to, true);
   }
   void notches(int count, double lo, double hi)
   {
@@ -76,7 +76,7 @@ class User {
     for (int i = 0; i < steps; ++i) {
       const int to = std::clamp(m_target + rows / steps, 0, m_maxOffset);
       m_events.push_back({m_ms, 0, to - m_target});
-      m_target = to;
+      moveTo(to, false);
       wait(20, 60);
     }
   }
@@ -90,12 +90,29 @@ class User {
   int notchRows() const { return m_notchRows; }
   int maxOffset() const { return m_maxOffset; }
   const std::vector<Event>& events() const { return m_events; }
+  bool stepUnmeasured() const { return m_unmeasured; }
 
  private:
   int inkedRows() const
   {
-    const int end = std::min(m_target + m_viewRows, int(m_ink.size()) - 1);
-    return m_ink[size_t(end)] - m_ink[size_t(m_target)];
+    return inkedRows(m_target, m_target + m_viewRows);
+  }
+  int inkedRows(int from, int to) const
+  {
+    from = std::clamp(from, 0, int(m_ink.size()) - 1);
+    to = std::clamp(to, from, int(m_ink.size()) - 1);
+    return m_ink[size_t(to)] - m_ink[size_t(from)];
+  }
+  // A step the notches do not measure (a drag, or a notch the page's end cut short) is measured
+  // only by ink the views on either side of it share, or by coming back to the top, where the
+  // first view stood.
+  void moveTo(int to, bool byNotch)
+  {
+    const bool measured =
+        (byNotch && std::abs(to - m_target) == m_notchRows) || to == m_target || to == 0 ||
+        inkedRows(std::max(to, m_target), std::min(to, m_target) + m_viewRows) > 0;
+    m_target = to;
+    m_unmeasured = m_unmeasured || !measured;
   }
 
   const int m_viewRows;
@@ -106,6 +123,7 @@ class User {
   std::vector<Event> m_events;
   int m_target = 0;
   double m_ms = 0.0;
+  bool m_unmeasured = false;
 };
 
 double between(QRandomGenerator& rng, double lo, double hi)
@@ -241,6 +259,7 @@ ScrollRun makeScrollRun(ScrollKind kind, const QImage& page, int viewRows, quint
   }
   user.wait(300.0, 1500.0);
 
+  run.stepUnmeasured = user.stepUnmeasured();
   const std::vector<Event>& events = user.events();
   size_t next = 0;
   for (int k = 0; k < 700; ++k) {

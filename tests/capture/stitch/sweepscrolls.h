@@ -49,6 +49,11 @@ struct ScrollRun {
   int notchRows = 0;
   // Whether each notch glides over a few frames instead of jumping at once.
   bool smooth = false;
+  // Whether the page made a step no evidence measures: the thumb dragged, or a notch the page's
+  // end cut short, with no ink in the rows the views before and after it share. A blank view
+  // looks the same wherever it stands, so nothing the frames and notches tell settles how many
+  // blank rows the step went over.
+  bool stepUnmeasured = false;
 };
 
 // A run over page (whose blank rows the user sees and reacts to) in a view viewRows tall.
