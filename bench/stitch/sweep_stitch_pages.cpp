@@ -111,9 +111,9 @@ void printTable(const char* title, const std::vector<SweepCase>& cases,
       total.wholeJoinable, total.joinable,
       total.joinable ? 100.0 * total.wholeJoinable / total.joinable : 0.0, total.wholeMeasured,
       total.measured, total.measured ? 100.0 * total.wholeMeasured / total.measured : 0.0,
-      total.falseIncomplete,
-      total.whole, total.whole ? 100.0 * total.falseIncomplete / total.whole : 0.0,
-      total.silentLoss, total.silentDoubling);
+      total.falseIncomplete, total.whole,
+      total.whole ? 100.0 * total.falseIncomplete / total.whole : 0.0, total.silentLoss,
+      total.silentDoubling);
 }
 
 // The stitched image's size and pixels, digested, with the verdict's figures.

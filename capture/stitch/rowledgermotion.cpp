@@ -42,42 +42,75 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   std::vector<int> seen(size_t(kLongestGlide) + 2, 0);
   for (const int age : ages) ++seen[size_t(std::min(age, kLongestGlide + 1))];
   while (m.glide + 1 <= kLongestGlide && seen[size_t(m.glide) + 1] > 0) ++m.glide;
-  for (size_t i = 0; i < ages.size(); ++i)
-    if (ages[i] > m.glide) m.unexplained.push_back(ageFrames[i]);
   // A notch's rows: each run of views on ink in a stretch bounds it, from the run's first view
-  // to every later one and from each to the next.
-  long long lo = 1;
-  long long hi = kUnbounded;
-  auto bound = [&](long long rows, int least, int most) {
-    if (rows == 0) return;
-    if (rows < 0) {
-      rows = -rows;
-      std::swap(least, most);
-      least = -least;
-      most = -most;
-    }
-    if (most <= 0) return;  // the page went against its notches: dragged, or at its end
-    const long long below = (rows + most - 1) / most;
-    const long long above = least > 0 ? rows / least : kUnbounded;
-    // At odds with itself (the page moved further than its notches allow) or with the rest:
-    // left out.
-    if (below > above || below > hi || above < lo) return;
-    lo = std::max(lo, below);
-    hi = std::min(hi, above);
-  };
-  for (const Stretch& st : stretches) {
-    for (size_t i = 1; i < st.views.size(); ++i) {
-      for (const size_t from : {size_t(0), i - 1}) {
-        const int a = views[size_t(st.views[from])].firstFrame;
-        const int b = views[size_t(st.views[i])].firstFrame;
-        if (!m.explained(a, b)) continue;
-        int least = 0;
-        int most = 0;
-        m.notchesBetween(a, b, &least, &most);
-        bound(st.at[i] - st.at[from], least, most);
+  // to every later one and from each to the next. Bounds at odds with the rest are left out and
+  // counted.
+  auto notchRows = [&](long long* lo, long long* hi) {
+    *lo = 1;
+    *hi = kUnbounded;
+    int atOdds = 0;
+    auto bound = [&](long long rows, int least, int most) {
+      if (rows == 0) return;
+      if (rows < 0) {
+        rows = -rows;
+        std::swap(least, most);
+        least = -least;
+        most = -most;
+      }
+      if (most <= 0) return;  // the page went against its notches: dragged, or at its end
+      const long long below = (rows + most - 1) / most;
+      const long long above = least > 0 ? rows / least : kUnbounded;
+      // At odds with itself (the page moved further than its notches allow) or with the rest.
+      if (below > above || below > *hi || above < *lo) {
+        ++atOdds;
+        return;
+      }
+      *lo = std::max(*lo, below);
+      *hi = std::min(*hi, above);
+    };
+    for (const Stretch& st : stretches) {
+      for (size_t i = 1; i < st.views.size(); ++i) {
+        for (const size_t from : {size_t(0), i - 1}) {
+          const int a = views[size_t(st.views[from])].firstFrame;
+          const int b = views[size_t(st.views[i])].firstFrame;
+          if (!m.explained(a, b)) continue;
+          int least = 0;
+          int most = 0;
+          m.notchesBetween(a, b, &least, &most);
+          bound(st.at[i] - st.at[from], least, most);
+        }
       }
     }
+    return atOdds;
+  };
+  auto explainWith = [&](int glide) {
+    m.glide = glide;
+    m.unexplained.clear();
+    for (size_t i = 0; i < ages.size(); ++i)
+      if (ages[i] > m.glide) m.unexplained.push_back(ageFrames[i]);
+  };
+  explainWith(m.glide);
+  long long lo = 1;
+  long long hi = kUnbounded;
+  const int atOdds = notchRows(&lo, &hi);
+  // The last rows of a glide come slowly: a window whose notches come before they show can hide
+  // them from every view on ink that moved, and a view taken as settled then stands a row or two
+  // short. Its measures of the notch disagree; a glide a frame or two longer, where they agree
+  // on one size, is what the ink bears out, and a view the notches alone place must be settled
+  // by that one.
+  const int seenGlide = m.glide;
+  m.cautiousGlide = seenGlide;
+  for (int longer = seenGlide + 1;
+       seenGlide > 0 && atOdds > 0 && longer <= std::min(kLongestGlide, seenGlide + 2); ++longer) {
+    explainWith(longer);
+    long long l = 1;
+    long long h = kUnbounded;
+    if (notchRows(&l, &h) == 0 && l == h) {
+      m.cautiousGlide = longer;
+      break;
+    }
   }
+  explainWith(seenGlide);
   m.rowsLo = lo <= hi ? lo : 1;
   m.rowsHi = lo <= hi ? hi : kUnbounded;
   return m;

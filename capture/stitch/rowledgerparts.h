@@ -179,6 +179,9 @@ struct Motion {
   // Frames after the one a notch is counted with by which its motion is shown whole: 0 where
   // a notch moves the view at once.
   int glide = 0;
+  // A glide as long as the notch's measures bear out, where it is longer than the one views on ink
+  // were seen moving in: what a view placed by the notches alone must have waited for.
+  int cautiousGlide = 0;
   // The least and most rows a notch may move the page by, as the views on ink measured it; equal
   // where exact. Unknown: 1 and unbounded.
   long long rowsLo = 1;
@@ -212,6 +215,11 @@ struct Motion {
   }
   // Every notch turned through frame f is shown whole at f.
   bool settledAt(int f) const { return downIn(f - glide, f) + upIn(f - glide, f) == 0; }
+  // The same by the glide the notch's measures bear out.
+  bool surelySettledAt(int f) const
+  {
+    return downIn(f - cautiousGlide, f) + upIn(f - cautiousGlide, f) == 0;
+  }
   // The notches, as whole ones, the page moved by from a view first shown at frame a to frame b.
   // Those turned after a and shown whole by b count whole: a view that stood on through a notch
   // had not shown it yet. Those turned in the glide before a, or in the glide before b, count in

@@ -238,6 +238,18 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     } else if (count == 1) {
       place = inside;
       notchesAlone = std::find(c.ink.begin(), c.ink.end(), inside) == c.ink.end();
+      // Placed by the notches alone, the view must have shown them whole by the glide the
+      // notch's measures bear out, not only by the one views on ink were seen moving in.
+      if (notchesAlone && motion->cautiousGlide > motion->glide) {
+        Motion cautious = *motion;
+        cautious.glide = motion->cautiousGlide;
+        int clo = 0;
+        int chi = 0;
+        int cguess = 0;
+        motionAllows(pass, &cautious, v, current, &clo, &chi, &cguess);
+        int only = 0;
+        if (c.countIn(clo, chi, &only) != 1) place = INT_MIN;
+      }
     } else if (inkInside == 1) {
       place = *std::find_if(c.ink.begin(), c.ink.end(), [&](int d) { return d >= lo && d <= hi; });
     } else if (count == 0 && c.ink.size() == 1 && motion->wheel && !pastTheRows) {
@@ -384,7 +396,7 @@ LedgerReading Reader::read()
   auto settledFrame = [&](int v) {
     const RowLedger::View& view = views[size_t(v)];
     for (int f = view.firstFrame; f < view.firstFrame + view.frames; ++f)
-      if (motion.settledAt(f)) return f;
+      if (motion.surelySettledAt(f)) return f;
     return -1;
   };
   // A view on ink that stood through notches it should have shown: the page's end stopped it,
@@ -560,7 +572,7 @@ LedgerReading Reader::read()
     const RowLedger::View& inked = views[size_t(lastInk)];
     for (int f = view.firstFrame; f < end; ++f) {
       long long p = viewPlace[size_t(lastInk)];
-      if (motion.wheel && motion.exact() && anchorFrame >= 0 && motion.settledAt(f) &&
+      if (motion.wheel && motion.exact() && anchorFrame >= 0 && motion.surelySettledAt(f) &&
           motion.explained(anchorFrame, f)) {
         p = viewPlace[size_t(anchor)] +
             motion.rowsLo * (motion.downIn(anchorFrame, f) - motion.upIn(anchorFrame, f));

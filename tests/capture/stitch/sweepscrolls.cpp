@@ -93,10 +93,7 @@ class User {
   bool stepUnmeasured() const { return m_unmeasured; }
 
  private:
-  int inkedRows() const
-  {
-    return inkedRows(m_target, m_target + m_viewRows);
-  }
+  int inkedRows() const { return inkedRows(m_target, m_target + m_viewRows); }
   int inkedRows(int from, int to) const
   {
     from = std::clamp(from, 0, int(m_ink.size()) - 1);

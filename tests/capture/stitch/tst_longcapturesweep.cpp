@@ -26,6 +26,10 @@ constexpr quint32 kSeeds = 24;
 const std::vector<quint32> kOpenWithWheel = {};
 const std::vector<quint32> kOpenFromFramesAlone = {501, 503, 510};
 
+// Pages of the sweep that once came out wrong without a word, with the wheel known: windows that
+// glide, whose notches come before the last row of a glide shows.
+const std::vector<quint32> kOnceSilent = {300390, 301326};
+
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
 {
   return std::find(seeds.begin(), seeds.end(), seed) != seeds.end();
@@ -42,6 +46,8 @@ class TestLongCaptureSweep : public QObject {
   void nothingLostOrDoubledUnsaid();
   void nothingLostOrDoubledUnsaidFromFramesAlone_data() { nothingLostOrDoubledUnsaid_data(); }
   void nothingLostOrDoubledUnsaidFromFramesAlone();
+  void pagesOnceWrongUnsaid_data();
+  void pagesOnceWrongUnsaid();
 
  private:
   void check(quint32 seed, bool withWheel);
@@ -62,6 +68,22 @@ void TestLongCaptureSweep::nothingLostOrDoubledUnsaid_data()
                   qPrintable(contentName(ContentKind(seed % kContentKinds))),
                   qPrintable(scrollName(ScrollKind(seed % kScrollKinds))))
         << seed;
+}
+
+void TestLongCaptureSweep::pagesOnceWrongUnsaid_data()
+{
+  QTest::addColumn<quint32>("seed");
+  for (const quint32 seed : kOnceSilent)
+    QTest::addRow("seed %u: %s, %s", seed,
+                  qPrintable(contentName(ContentKind(seed % kContentKinds))),
+                  qPrintable(scrollName(ScrollKind(seed % kScrollKinds))))
+        << seed;
+}
+
+void TestLongCaptureSweep::pagesOnceWrongUnsaid()
+{
+  QFETCH(quint32, seed);
+  check(seed, true);
 }
 
 void TestLongCaptureSweep::check(quint32 seed, bool withWheel)
