@@ -113,6 +113,42 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   explainWith(seenGlide);
   m.rowsLo = lo <= hi ? lo : 1;
   m.rowsHi = lo <= hi ? hi : kUnbounded;
+  // A view on ink shown in two frames or more, with no notch turned while it stood, had come to
+  // rest: between two such views of one stretch the page moved by whole notches, however its
+  // glides went. Where every such pair measures one size, that is the notch's, whatever views
+  // caught in a glide's slow end made of it.
+  long long restRows = 0;
+  int restPairs = 0;
+  bool restAgree = true;
+  for (const Stretch& st : stretches) {
+    int before = -1;
+    for (size_t i = 0; i < st.views.size() && restAgree; ++i) {
+      const RowLedger::View& view = views[size_t(st.views[i])];
+      const int last = view.firstFrame + view.frames - 1;
+      if (view.frames < 2 ||
+          m.downIn(view.firstFrame - 1, last) + m.upIn(view.firstFrame - 1, last) != 0)
+        continue;
+      if (before >= 0) {
+        const RowLedger::View& from = views[size_t(st.views[size_t(before)])];
+        const int notches =
+            m.downIn(from.firstFrame, view.firstFrame) - m.upIn(from.firstFrame, view.firstFrame);
+        const int rows = st.at[i] - st.at[size_t(before)];
+        if (m.explained(from.firstFrame, view.firstFrame) && (notches != 0 || rows != 0)) {
+          ++restPairs;
+          if (notches == 0 || rows % notches != 0 || rows / notches <= 0 ||
+              (restRows != 0 && rows / notches != restRows))
+            restAgree = false;
+          else
+            restRows = rows / notches;
+        }
+      }
+      before = int(i);
+    }
+  }
+  if (restAgree && restPairs >= 2) {
+    m.rowsLo = restRows;
+    m.rowsHi = restRows;
+  }
   return m;
 }
 

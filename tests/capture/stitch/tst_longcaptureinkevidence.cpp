@@ -39,6 +39,8 @@ class TestLongCaptureInkEvidence : public QObject {
   void aStretchPlacedAgainIsMeasuredAcross();
   void blankViewsAlikeAreRestOrMotion_data();
   void blankViewsAlikeAreRestOrMotion();
+  void aNotchIsMeasuredBetweenViewsAtRest_data();
+  void aNotchIsMeasuredBetweenViewsAtRest();
 
  private:
   void check();
@@ -259,6 +261,28 @@ void TestLongCaptureInkEvidence::aFlickTheNotchesMeasureIsNoJump_data()
 }
 
 void TestLongCaptureInkEvidence::aFlickTheNotchesMeasureIsNoJump()
+{
+  QFETCH(quint32, seed);
+  const SweepCase sweepCase = makeSweepCase(m_fonts, seed);
+  const Verdict verdict = runSweepCase(sweepCase, true);
+  QString message = sweepCase.name() + QStringLiteral(": ") + verdict.describe();
+  for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
+  QVERIFY2(verdict.outcome == Outcome::Whole && !verdict.calledIncomplete, qPrintable(message));
+}
+
+void TestLongCaptureInkEvidence::aNotchIsMeasuredBetweenViewsAtRest_data()
+{
+  QTest::addColumn<quint32>("seed");
+  // Windows that glide, whose next notch comes before a glide's slow last rows show: views on
+  // ink caught there measured a notch a row or more short ("46-51 rows a notch" for 49), and
+  // steps over blank rows were left open or placed short. Views that stood still between
+  // notches measure it whole.
+  QTest::newRow("seed 300017, tables, smooth, slow then a flick") << quint32(300017);
+  QTest::newRow("seed 300806, mixed, smooth back up") << quint32(300806);
+  QTest::newRow("seed 301306, pictures, smooth bursts") << quint32(301306);
+}
+
+void TestLongCaptureInkEvidence::aNotchIsMeasuredBetweenViewsAtRest()
 {
   QFETCH(quint32, seed);
   const SweepCase sweepCase = makeSweepCase(m_fonts, seed);
