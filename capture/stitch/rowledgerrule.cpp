@@ -346,18 +346,22 @@ LedgerReading Reader::read()
   placeViews(second, &learnt);
   Motion motion = learnMotion(second);
   // A view unlike the one before, which had come to rest (shown twice with no notch turned
-  // since it came), came by moving, and a thumb that moved while the page's rows looked the same
-  // (blank rows) moved with the page: with no notch to account for either, the page was dragged
-  // (or keys moved it) over rows nothing measures. A view that changes frame after frame once the
-  // notches stop is the window still showing them.
+  // since it came, or none for a frame past the last one's glide), came by moving, and a thumb
+  // that moved while the page's rows looked the same (blank rows) moved with the page: with no
+  // notch to account for either, the page was dragged (or keys moved it) over rows nothing
+  // measures. A view that changes frame after frame once the notches stop is the window still
+  // showing them.
   if (motion.wheel) {
     for (int v = 1; v < n; ++v) {
       const bool same = m_views[size_t(v)] == m_views[size_t(v) - 1];
       if (same && !left && !right) continue;
       const int f = views[size_t(v)].firstFrame;
       const RowLedger::View& before = views[size_t(v) - 1];
-      if (!same && (before.frames < 2 ||
-                    motion.downIn(before.firstFrame, f) + motion.upIn(before.firstFrame, f) != 0))
+      // At rest: no notch since it came, or (a blank view the notches moved on unseen) none for
+      // a frame past the glide of the last one.
+      auto quiet = [&](int from) { return motion.downIn(from, f) + motion.upIn(from, f) == 0; };
+      if (!same &&
+          (before.frames < 2 || !(quiet(before.firstFrame) || quiet(f - motion.glide - 2))))
         continue;
       if (motion.downIn(f - motion.glide - 1, f) + motion.upIn(f - motion.glide - 1, f) == 0)
         motion.unexplained.insert(
