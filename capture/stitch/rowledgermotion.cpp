@@ -45,10 +45,12 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   // A notch's rows: each run of views on ink in a stretch bounds it, from the run's first view
   // to every later one and from each to the next. Bounds at odds with the rest are left out and
   // counted.
+  std::vector<std::pair<long long, long long>> measures;
   auto notchRows = [&](long long* lo, long long* hi) {
     *lo = 1;
     *hi = kUnbounded;
     int atOdds = 0;
+    measures.clear();
     auto bound = [&](long long rows, int least, int most) {
       if (rows == 0) return;
       if (rows < 0) {
@@ -60,6 +62,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
       if (most <= 0) return;  // the page went against its notches: dragged, or at its end
       const long long below = (rows + most - 1) / most;
       const long long above = least > 0 ? rows / least : kUnbounded;
+      measures.emplace_back(below, above);
       // At odds with itself (the page moved further than its notches allow) or with the rest.
       if (below > above || below > *hi || above < *lo) {
         ++atOdds;
@@ -110,9 +113,25 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
       break;
     }
   }
-  explainWith(seenGlide);
   m.rowsLo = lo <= hi ? lo : 1;
   m.rowsHi = lo <= hi ? hi : kUnbounded;
+  // Measures still at odds with the longest glide tried, near the size the rest agree on (a
+  // glide's slow end, not the page's end or a drag): the size is known only as far as they
+  // spread.
+  const bool reconciled = atOdds == 0 || m.cautiousGlide > seenGlide || seenGlide == 0;
+  long long spreadLo = m.rowsLo;
+  long long spreadHi = m.rowsHi;
+  if (!reconciled) {
+    explainWith(std::min(kLongestGlide, seenGlide + 2));
+    long long l = 1;
+    long long h = kUnbounded;
+    notchRows(&l, &h);
+    for (const auto& [below, above] : measures) {
+      if (above < m.rowsLo && 3 * above >= 2 * m.rowsLo) spreadLo = std::min(spreadLo, above);
+      if (below > m.rowsHi && 2 * below <= 3 * m.rowsHi) spreadHi = std::max(spreadHi, below);
+    }
+  }
+  explainWith(seenGlide);
   // A view on ink shown in two frames or more, with no notch turned while it stood, had come to
   // rest: between two such views of one stretch the page moved by whole notches, however its
   // glides went. Where every such pair measures one size, that is the notch's, whatever views
@@ -148,6 +167,9 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   if (restAgree && restPairs >= 2) {
     m.rowsLo = restRows;
     m.rowsHi = restRows;
+  } else if (!reconciled) {
+    m.rowsLo = spreadLo;
+    m.rowsHi = spreadHi;
   }
   return m;
 }
