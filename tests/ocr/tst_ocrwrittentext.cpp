@@ -1525,6 +1525,14 @@ class TstOcrWrittenText : public QObject {
     // Read "丨l" and "丨|": two bars read as one ideograph, the second bar again as a letter of
     // its own.
     row("the second bar of a double bar read again", "Hack", "if (a || b) {", 11, true);
+    // Read "Error": on a dark page detection passed over a figure standing a word's gap after
+    // the line's last letter, further than the letters of a word stand apart.
+    row("a figure a word's gap after the line's end", "DejaVu Sans Mono",
+        "make[1]: *** [all] Error 1", 15, true);
+    row("a figure a word's gap after the line's end", "Hack", "make[1]: *** [all] Error 1", 15,
+        true);
+    row("a figure a word's gap after the line's end", "Noto Sans Mono CJK SC",
+        "make: *** [build] Error 2", 13, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
