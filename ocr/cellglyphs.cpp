@@ -266,6 +266,17 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // between spaces ("syslog | grep" read as "syslog l grep", "||" as "11"), and beside a
   // bracket or at a word's edge ("|o|" read as "lol"). Between two letters a stem is a letter's.
   auto barPlace = [&](qsizetype i) { return !(at(i - 1).isLetter() && at(i + 1).isLetter()); };
+  // The last row a cell's glyph reaches down to, under the line's box too where its bottom row's
+  // ink goes on there: a box drawn a row past the baseline cuts a bar's end off.
+  auto reachesDownTo = [&](qsizetype i) {
+    const CellInk& r = inks.at(i);
+    if (r.bottom != int(ink.pixels.size() / ink.columns.size()) - 1) return r.bottom;
+    int left = 0;
+    int right = -1;
+    rowExtent(r, r.bottom, &left, &right);
+    const int from = int(std::lround(origin + pitch * cells.at(i) - 0.5 * pitch));
+    return r.bottom + linesteps::rowsOnUnderTheBox(ink, from + left, from + right);
+  };
   // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two where
   // an S's arc fills three or more, beyond the letters' height or under the baseline. A thin
   // end within them is the arc itself, drawn faint where it turns (this font's S at 12-15 px).
@@ -336,7 +347,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                 ((c == QLatin1Char('[') || c == QLatin1Char(']') ||
                   (c.unicode() >= 0x80 && !c.isSurrogate())) &&
                  stemAlone(r))) &&
-               barPlace(i) && !std::isnan(baseline) && r.bottom >= baseline + 2) {
+               barPlace(i) && !std::isnan(baseline) && reachesDownTo(i) >= baseline + 2) {
       // A square bracket's arms and an arrow's head stand out of its stem; a bar read as one
       // has none.
       (*text)[i] = QLatin1Char('|');

@@ -60,12 +60,13 @@ struct InkedColumns {
 };
 
 // Whether a cell's inked columns [from, to] make a bar: a thin stroke from high in the line to
-// below the baseline, where most columns' ink ends; a letter's stem ("l", "1") ends on the
-// baseline.
+// below the baseline, where most columns' ink ends, under the box too where it goes on there; a
+// letter's stem ("l", "1") ends on the baseline.
 bool barShaped(const LineInk& ink, const InkedColumns& c, double from, double to)
 {
+  const int bottom = c.bottom + rowsOnUnderTheBox(ink, c.first, c.last);
   return c.strokes == 1 && c.last - c.first + 1 <= std::max(2.0, 0.25 * (to - from)) &&
-         c.top <= ink.firstRow + 0.25 * ink.height && c.bottom >= commonBottom(ink) + 2;
+         c.top <= ink.firstRow + 0.25 * ink.height && bottom >= commonBottom(ink) + 2;
 }
 
 // Whether the columns [first, last] of a mark hold one stroke at its own contrast: each of them

@@ -39,6 +39,11 @@ bool isWidePunctuation(char32_t c);
 // Whether the column at `position` holds ink.
 bool inkAt(const LineInk& ink, double position);
 
+// How many of the rows under the line's box the ink of the columns [first, last] runs on into
+// from the box's last row, row after row as a stroke does: a box drawn to the baseline cuts off
+// what reaches below it (a bar's end, a descender), and only the rows under it show how far.
+int rowsOnUnderTheBox(const LineInk& ink, int first, int last);
+
 // Whether a column between two places of a line holds ink.
 bool inkBetween(const LineInk& ink, double from, double to);
 

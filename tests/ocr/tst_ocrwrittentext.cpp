@@ -1533,6 +1533,16 @@ class TstOcrWrittenText : public QObject {
         true);
     row("a figure a word's gap after the line's end", "Noto Sans Mono CJK SC",
         "make: *** [build] Error 2", 13, true);
+    // Read "make test l exit", "true l false": the box ended on the baseline or a row under it,
+    // where a bar goes on further down and a small l ends.
+    row("a double bar reaching on under the line's box", "DejaVu Sans Mono", "make test || exit 2",
+        13, true);
+    row("a double bar reaching on under the line's box", "DejaVu Sans Mono", "make test || exit 2",
+        14, true);
+    row("a double bar reaching on under the line's box", "Noto Mono", "make test || exit 2", 14,
+        true);
+    row("a double bar reaching on under the line's box", "Liberation Mono", "true || false", 11,
+        true);
   }
   void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
