@@ -266,6 +266,11 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // between spaces ("syslog | grep" read as "syslog l grep", "||" as "11"), and beside a
   // bracket or at a word's edge ("|o|" read as "lol"). Between two letters a stem is a letter's.
   auto barPlace = [&](qsizetype i) { return !(at(i - 1).isLetter() && at(i + 1).isLetter()); };
+  // Whether a cell's ink, at the line's threshold, is an equals sign's two bars.
+  auto equalsInCell = [&](qsizetype i) {
+    const int from = int(std::lround(origin + pitch * cells.at(i) - 0.5 * pitch));
+    return linesteps::equalsShaped(ink, from, from + int(std::lround(pitch)) - 1);
+  };
   // The last row a cell's glyph reaches down to, under the line's box too where its bottom row's
   // ink goes on there: a box drawn a row past the baseline cuts a bar's end off.
   auto reachesDownTo = [&](qsizetype i) {
@@ -329,6 +334,9 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       (*text)[i] = QLatin1Char('^');
     } else if ((c == QLatin1Char('v') || c == QLatin1Char('-')) && wave(r, smallTop, baseline)) {
       (*text)[i] = QLatin1Char('~');
+    } else if (c == QLatin1Char('-') && equalsInCell(i)) {
+      // A dash is one bar; two over each other are an equals sign ("==" read as "--").
+      (*text)[i] = QLatin1Char('=');
     } else if (c == QChar(0xD7) && !std::isnan(baseline) && r.bottom >= baseline &&
                r.bottom <= baseline + 1 && (std::isnan(smallTop) || r.top <= smallTop + 1)) {
       // A multiplication sign stands clear of the baseline, a row or more over it; a cross that

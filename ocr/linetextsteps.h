@@ -133,6 +133,12 @@ int commonBottom(const LineInk& ink);
 // from their cells) and no CJK character beside it.
 void barsReadAsIdeographs(QList<PlacedChar>* chars, const LineInk& ink);
 
+// Whether the columns [first, last] hold two level bars over each other, with background
+// between them, from and to about the same columns, clear of the baseline: an equals sign,
+// where a dash is one bar. Its bars run together with its twin's at small sizes on a dark page,
+// where the recogniser reads the two glyphs as one, as a dash and its twin, or as none.
+bool equalsShaped(const LineInk& ink, int first, int last);
+
 // The mark the recogniser passed over in a cell with ink, from the shape of its ink; empty when
 // the shape says nothing sure. `before` and `after` are the characters read beside the cell.
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,

@@ -1543,6 +1543,12 @@ class TstOcrWrittenText : public QObject {
         true);
     row("a double bar reaching on under the line's box", "Liberation Mono", "true || false", 11,
         true);
+    // Read "numpy--1.26.4" and "flask2.3.1": the bars of two equals signs side by side run
+    // together on a dark page, read as a dash and its twin, or passed over.
+    row("an equals sign's two bars", "Noto Sans Mono CJK SC",
+        "Requirement already satisfied: numpy==1.26.4", 12, true);
+    row("an equals sign's two bars", "Noto Sans Mono CJK SC", "pip install flask==2.3.1", 12,
+        true);
   }
   void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
