@@ -387,9 +387,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                 (strokeBeyond(r) || strokeThrough(r)))) {
       (*text)[i] = QLatin1Char('$');
     } else if ((c == QLatin1Char('k') || c == QLatin1Char('K')) && !std::isnan(smallTop) &&
-               r.top <= smallTop - 2) {
-      (*text)[i] =
-          armAbove(r, int(std::lround(smallTop)) - 2) ? QLatin1Char('K') : QLatin1Char('k');
+               r.top <= smallTop - 1) {
+      // A K's upper arm reaches up as high as its stem, where a k's ends at the small letters'
+      // height: two rows above it or more, or at the glyph's top row where the glyph stands a
+      // row above the small letters alone, as capitals do at 11 px.
+      const int small = int(std::lround(smallTop));
+      (*text)[i] = armAbove(r, std::max(r.top, small - 2)) ? QLatin1Char('K') : QLatin1Char('k');
     } else if (c == QLatin1Char('0') && casesApart && (!markedInside(r) || r.top > smallTop - 2) &&
                shorterThanDigits(r) &&
                (std::isnan(baseline) || std::abs(r.bottom - baseline) <= 1)) {

@@ -1549,6 +1549,12 @@ class TstOcrWrittenText : public QObject {
         "Requirement already satisfied: numpy==1.26.4", 12, true);
     row("an equals sign's two bars", "Noto Sans Mono CJK SC", "pip install flask==2.3.1", 12,
         true);
+    // Read "isOk", "statusOk": at 11 px the capitals stand a row above the small letters alone,
+    // and the K's upper arm reaches up to its top row.
+    row("a capital K a row taller than the small letters", "Liberation Mono", "if (isOK) return;",
+        11, false);
+    row("a capital K a row taller than the small letters", "Liberation Mono",
+        "\"statusOK\": true,", 11, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
