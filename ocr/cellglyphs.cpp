@@ -376,6 +376,11 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // A small p's stem reaches below the baseline; a glyph of its shape standing on the
       // baseline as tall as the capitals is a capital ("pOST").
       (*text)[i] = QLatin1Char('P');
+    } else if (c == QLatin1Char('T') && r.bottomWidth >= 3 && r.bottomWidth + 1 >= r.topWidth &&
+               !std::isnan(baseline) && std::abs(r.bottom - baseline) <= 1) {
+      // A T stands on its stem alone; a glyph standing on a bar as wide as its top is a capital
+      // I drawn with serifs ("LIMTT" for "LIMIT").
+      (*text)[i] = QLatin1Char('I');
     } else if (c == QLatin1Char('E') && r.bottomWidth <= 2) {
       // An E stands on a bar; an F on its stem alone.
       (*text)[i] = QLatin1Char('F');

@@ -1555,6 +1555,9 @@ class TstOcrWrittenText : public QObject {
         11, false);
     row("a capital K a row taller than the small letters", "Liberation Mono",
         "\"statusOK\": true,", 11, true);
+    // Read "LIMTT": a capital I with serifs, standing on a bar as wide as its top, read as a T.
+    row("a capital I read as a T", "DejaVu Sans Mono", "MEMORY_LIMIT=512M", 11, false);
+    row("a capital I read as a T", "Hack", "MEMORY_LIMIT=512M", 11, false);
   }
   void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
