@@ -381,6 +381,11 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // A T stands on its stem alone; a glyph standing on a bar as wide as its top is a capital
       // I drawn with serifs ("LIMTT" for "LIMIT").
       (*text)[i] = QLatin1Char('I');
+    } else if (c == QLatin1Char('g') && !std::isnan(baseline) && !std::isnan(smallTop) &&
+               reachesDownTo(i) <= baseline + 1 && r.top <= smallTop - 1 && counters(r) == 2) {
+      // A g hangs below the baseline from the small letters' height; a glyph closing two
+      // counters that stands on the baseline, taller than the small letters, is an 8.
+      (*text)[i] = QLatin1Char('8');
     } else if (c == QLatin1Char('E') && r.bottomWidth <= 2) {
       // An E stands on a bar; an F on its stem alone.
       (*text)[i] = QLatin1Char('F');

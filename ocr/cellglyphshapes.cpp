@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace dravik::ocr::cellsteps {
 
@@ -199,6 +200,49 @@ bool markedInside(const CellInk& c)
     if (inked(left, y) || inked(right, y)) return true;
   }
   return false;
+}
+
+int counters(const CellInk& c)
+{
+  const int w = c.width;
+  if (c.top < 0 || w < 3) return 0;
+  const int h = int(c.pixels.size()) / w;
+  // Background reached from the cell's edges (4-connected) is outside the glyph; every other
+  // piece of background is a counter its ink closes in.
+  std::vector<int> seen(c.pixels.size(), 0);
+  std::vector<int> stack;
+  auto fill = [&](int start, int mark) {
+    stack.assign(1, start);
+    seen[size_t(start)] = mark;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      const int x = at % w;
+      const int y = at / w;
+      const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (const auto& [nx, ny] : next) {
+        if (nx < 0 || nx >= w || ny < 0 || ny >= h) continue;
+        const int k = ny * w + nx;
+        if (c.pixels[size_t(k)] || seen[size_t(k)]) continue;
+        seen[size_t(k)] = mark;
+        stack.push_back(k);
+      }
+    }
+  };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int k = y * w + x;
+      const bool edge = x == 0 || x == w - 1 || y == 0 || y == h - 1;
+      if (edge && !c.pixels[size_t(k)] && !seen[size_t(k)]) fill(k, 1);
+    }
+  }
+  int found = 0;
+  for (size_t k = 0; k < c.pixels.size(); ++k) {
+    if (c.pixels[k] || seen[k]) continue;
+    ++found;
+    fill(int(k), 2);
+  }
+  return found;
 }
 
 bool markedRing(const CellInk& c)

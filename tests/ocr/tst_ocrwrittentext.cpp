@@ -1558,6 +1558,9 @@ class TstOcrWrittenText : public QObject {
     // Read "LIMTT": a capital I with serifs, standing on a bar as wide as its top, read as a T.
     row("a capital I read as a T", "DejaVu Sans Mono", "MEMORY_LIMIT=512M", 11, false);
     row("a capital I read as a T", "Hack", "MEMORY_LIMIT=512M", 11, false);
+    // Read "size=\"g\"": an 8 standing on the baseline, its two counters closed, read as a g.
+    row("an eight read as a g", "Liberation Mono", "<item size=\"8\"/>", 11, false);
+    row("an eight read as a g", "Liberation Mono", "<item size=\"8\"/>", 11, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
