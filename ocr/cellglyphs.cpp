@@ -386,6 +386,9 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // A g hangs below the baseline from the small letters' height; a glyph closing two
       // counters that stands on the baseline, taller than the small letters, is an 8.
       (*text)[i] = QLatin1Char('8');
+    } else if (c == QLatin1Char('H') && strokesDownBetweenStems(r)) {
+      // An H's bar crosses between its stems once; an M's strokes run down between them.
+      (*text)[i] = QLatin1Char('M');
     } else if (c == QLatin1Char('E') && r.bottomWidth <= 2) {
       // An E stands on a bar; an F on its stem alone.
       (*text)[i] = QLatin1Char('F');

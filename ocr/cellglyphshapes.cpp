@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace dravik::ocr::cellsteps {
@@ -200,6 +201,37 @@ bool markedInside(const CellInk& c)
     if (inked(left, y) || inked(right, y)) return true;
   }
   return false;
+}
+
+bool strokesDownBetweenStems(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 4) return false;
+  // The two stems the glyph stands on, from its bottom row's runs of ink.
+  const uint8_t* bottom = c.pixels.data() + size_t(c.bottom) * size_t(c.width);
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; x < c.width; ++x) {
+    if (!bottom[x]) continue;
+    if (runs.empty() || runs.back().second < x - 1)
+      runs.emplace_back(x, x);
+    else
+      runs.back().second = x;
+  }
+  if (runs.size() != 2 || runs.back().first - runs.front().second < 2) return false;
+  const int stem = std::max(runs.front().second - runs.front().first + 1,
+                            runs.back().second - runs.back().first + 1);
+  int rows = 0;
+  int first = -1;  // the first row with ink between the stems
+  for (int y = c.top; y <= c.bottom; ++y) {
+    const uint8_t* row = c.pixels.data() + size_t(y) * size_t(c.width);
+    for (int x = runs.front().second + 1; x < runs.back().first; ++x) {
+      if (!row[x]) continue;
+      if (first < 0) first = y;
+      ++rows;
+      break;
+    }
+  }
+  // An M's strokes leave its stems at their tops; an H's bar stands in the middle of them.
+  return rows >= 3 && rows > stem + 1 && first >= 0 && first - c.top <= (c.bottom - c.top) / 3;
 }
 
 int counters(const CellInk& c)

@@ -1561,6 +1561,12 @@ class TstOcrWrittenText : public QObject {
     // Read "size=\"g\"": an 8 standing on the baseline, its two counters closed, read as a g.
     row("an eight read as a g", "Liberation Mono", "<item size=\"8\"/>", 11, false);
     row("an eight read as a g", "Liberation Mono", "<item size=\"8\"/>", 11, true);
+    // Read "LIHIT", "HIN": an M whose strokes between its stems run down many rows, where an
+    // H's bar is one stroke thick.
+    row("a capital M read as an H", "Noto Sans Mono CJK SC", "MEMORY_LIMIT=512M", 11, false);
+    row("a capital M read as an H", "Noto Sans Mono CJK SC", "case MIN: break;", 11, true);
+    // Guard: an H's bar, drawn two rows thick with its fringe on a dark page, is no M.
+    row("an H's bar stays an H", "DejaVu Sans Mono", "WARNING: THRESHOLD HIT", 16, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
