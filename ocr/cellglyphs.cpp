@@ -266,6 +266,22 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // between spaces ("syslog | grep" read as "syslog l grep", "||" as "11"), and beside a
   // bracket or at a word's edge ("|o|" read as "lol"). Between two letters a stem is a letter's.
   auto barPlace = [&](qsizetype i) { return !(at(i - 1).isLetter() && at(i + 1).isLetter()); };
+  // Whether a cell's ink, at the line's threshold, is an equals sign's two bars.
+  auto equalsInCell = [&](qsizetype i) {
+    const int from = int(std::lround(origin + pitch * cells.at(i) - 0.5 * pitch));
+    return linesteps::equalsShaped(ink, from, from + int(std::lround(pitch)) - 1);
+  };
+  // The last row a cell's glyph reaches down to, under the line's box too where its bottom row's
+  // ink goes on there: a box drawn a row past the baseline cuts a bar's end off.
+  auto reachesDownTo = [&](qsizetype i) {
+    const CellInk& r = inks.at(i);
+    if (r.bottom != int(ink.pixels.size() / ink.columns.size()) - 1) return r.bottom;
+    int left = 0;
+    int right = -1;
+    rowExtent(r, r.bottom, &left, &right);
+    const int from = int(std::lround(origin + pitch * cells.at(i) - 0.5 * pitch));
+    return r.bottom + linesteps::rowsOnUnderTheBox(ink, from + left, from + right);
+  };
   // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two where
   // an S's arc fills three or more, beyond the letters' height or under the baseline. A thin
   // end within them is the arc itself, drawn faint where it turns (this font's S at 12-15 px).
@@ -318,6 +334,9 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       (*text)[i] = QLatin1Char('^');
     } else if ((c == QLatin1Char('v') || c == QLatin1Char('-')) && wave(r, smallTop, baseline)) {
       (*text)[i] = QLatin1Char('~');
+    } else if (c == QLatin1Char('-') && equalsInCell(i)) {
+      // A dash is one bar; two over each other are an equals sign ("==" read as "--").
+      (*text)[i] = QLatin1Char('=');
     } else if (c == QChar(0xD7) && !std::isnan(baseline) && r.bottom >= baseline &&
                r.bottom <= baseline + 1 && (std::isnan(smallTop) || r.top <= smallTop + 1)) {
       // A multiplication sign stands clear of the baseline, a row or more over it; a cross that
@@ -336,7 +355,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                 ((c == QLatin1Char('[') || c == QLatin1Char(']') ||
                   (c.unicode() >= 0x80 && !c.isSurrogate())) &&
                  stemAlone(r))) &&
-               barPlace(i) && !std::isnan(baseline) && r.bottom >= baseline + 2) {
+               barPlace(i) && !std::isnan(baseline) && reachesDownTo(i) >= baseline + 2) {
       // A square bracket's arms and an arrow's head stand out of its stem; a bar read as one
       // has none.
       (*text)[i] = QLatin1Char('|');
@@ -357,6 +376,19 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // A small p's stem reaches below the baseline; a glyph of its shape standing on the
       // baseline as tall as the capitals is a capital ("pOST").
       (*text)[i] = QLatin1Char('P');
+    } else if (c == QLatin1Char('T') && r.bottomWidth >= 3 && r.bottomWidth + 1 >= r.topWidth &&
+               !std::isnan(baseline) && std::abs(r.bottom - baseline) <= 1) {
+      // A T stands on its stem alone; a glyph standing on a bar as wide as its top is a capital
+      // I drawn with serifs ("LIMTT" for "LIMIT").
+      (*text)[i] = QLatin1Char('I');
+    } else if (c == QLatin1Char('g') && !std::isnan(baseline) && !std::isnan(smallTop) &&
+               reachesDownTo(i) <= baseline + 1 && r.top <= smallTop - 1 && counters(r) == 2) {
+      // A g hangs below the baseline from the small letters' height; a glyph closing two
+      // counters that stands on the baseline, taller than the small letters, is an 8.
+      (*text)[i] = QLatin1Char('8');
+    } else if (c == QLatin1Char('H') && strokesDownBetweenStems(r)) {
+      // An H's bar crosses between its stems once; an M's strokes run down between them.
+      (*text)[i] = QLatin1Char('M');
     } else if (c == QLatin1Char('E') && r.bottomWidth <= 2) {
       // An E stands on a bar; an F on its stem alone.
       (*text)[i] = QLatin1Char('F');
@@ -368,9 +400,12 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
                 (strokeBeyond(r) || strokeThrough(r)))) {
       (*text)[i] = QLatin1Char('$');
     } else if ((c == QLatin1Char('k') || c == QLatin1Char('K')) && !std::isnan(smallTop) &&
-               r.top <= smallTop - 2) {
-      (*text)[i] =
-          armAbove(r, int(std::lround(smallTop)) - 2) ? QLatin1Char('K') : QLatin1Char('k');
+               r.top <= smallTop - 1) {
+      // A K's upper arm reaches up as high as its stem, where a k's ends at the small letters'
+      // height: two rows above it or more, or at the glyph's top row where the glyph stands a
+      // row above the small letters alone, as capitals do at 11 px.
+      const int small = int(std::lround(smallTop));
+      (*text)[i] = armAbove(r, std::max(r.top, small - 2)) ? QLatin1Char('K') : QLatin1Char('k');
     } else if (c == QLatin1Char('0') && casesApart && (!markedInside(r) || r.top > smallTop - 2) &&
                shorterThanDigits(r) &&
                (std::isnan(baseline) || std::abs(r.bottom - baseline) <= 1)) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace dravik::ocr::cellsteps {
 
@@ -199,6 +201,80 @@ bool markedInside(const CellInk& c)
     if (inked(left, y) || inked(right, y)) return true;
   }
   return false;
+}
+
+bool strokesDownBetweenStems(const CellInk& c)
+{
+  if (c.top < 0 || c.bottom - c.top < 4) return false;
+  // The two stems the glyph stands on, from its bottom row's runs of ink.
+  const uint8_t* bottom = c.pixels.data() + size_t(c.bottom) * size_t(c.width);
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; x < c.width; ++x) {
+    if (!bottom[x]) continue;
+    if (runs.empty() || runs.back().second < x - 1)
+      runs.emplace_back(x, x);
+    else
+      runs.back().second = x;
+  }
+  if (runs.size() != 2 || runs.back().first - runs.front().second < 2) return false;
+  const int stem = std::max(runs.front().second - runs.front().first + 1,
+                            runs.back().second - runs.back().first + 1);
+  int rows = 0;
+  int first = -1;  // the first row with ink between the stems
+  for (int y = c.top; y <= c.bottom; ++y) {
+    const uint8_t* row = c.pixels.data() + size_t(y) * size_t(c.width);
+    for (int x = runs.front().second + 1; x < runs.back().first; ++x) {
+      if (!row[x]) continue;
+      if (first < 0) first = y;
+      ++rows;
+      break;
+    }
+  }
+  // An M's strokes leave its stems at their tops; an H's bar stands in the middle of them.
+  return rows >= 3 && rows > stem + 1 && first >= 0 && first - c.top <= (c.bottom - c.top) / 3;
+}
+
+int counters(const CellInk& c)
+{
+  const int w = c.width;
+  if (c.top < 0 || w < 3) return 0;
+  const int h = int(c.pixels.size()) / w;
+  // Background reached from the cell's edges (4-connected) is outside the glyph; every other
+  // piece of background is a counter its ink closes in.
+  std::vector<int> seen(c.pixels.size(), 0);
+  std::vector<int> stack;
+  auto fill = [&](int start, int mark) {
+    stack.assign(1, start);
+    seen[size_t(start)] = mark;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      const int x = at % w;
+      const int y = at / w;
+      const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (const auto& [nx, ny] : next) {
+        if (nx < 0 || nx >= w || ny < 0 || ny >= h) continue;
+        const int k = ny * w + nx;
+        if (c.pixels[size_t(k)] || seen[size_t(k)]) continue;
+        seen[size_t(k)] = mark;
+        stack.push_back(k);
+      }
+    }
+  };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int k = y * w + x;
+      const bool edge = x == 0 || x == w - 1 || y == 0 || y == h - 1;
+      if (edge && !c.pixels[size_t(k)] && !seen[size_t(k)]) fill(k, 1);
+    }
+  }
+  int found = 0;
+  for (size_t k = 0; k < c.pixels.size(); ++k) {
+    if (c.pixels[k] || seen[k]) continue;
+    ++found;
+    fill(int(k), 2);
+  }
+  return found;
 }
 
 bool markedRing(const CellInk& c)

@@ -152,6 +152,15 @@ bool openAtTop(const CellInk& c);
 // or slash of a zero, which an O has not. A glyph open at the top (a U's stems) has no arc.
 bool markedInside(const CellInk& c);
 
+// Whether a glyph standing on two stems holds ink between them from its top third on, in more
+// rows than a bar across is thick (a stem's width and a row): an M's strokes run down between
+// its stems from their tops, where an H's bar crosses them once, in the middle.
+bool strokesDownBetweenStems(const CellInk& c);
+
+// How many counters a glyph's ink closes in: pieces of background that no path between its
+// pixels leads out of the cell from. An 8 has two, a 9's and a g's lower bow is open.
+int counters(const CellInk& c);
+
 // Whether a glyph is a closed ring with a mark inside, whatever it was read as: its top and
 // bottom rows are one run of ink each, every row between them shows the ring's two sides apart,
 // and a row holds ink between them, a zero's dot or slash. A waist or a bar across (an 8's, a

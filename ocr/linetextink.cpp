@@ -125,6 +125,31 @@ bool inkAt(const LineInk& ink, double position)
   return col >= 0 && col < double(ink.columns.size()) && ink.columns[size_t(col)] != 0;
 }
 
+int rowsOnUnderTheBox(const LineInk& ink, int first, int last)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.underRows < 1 || ink.under.size() != size_t(ink.underRows) * size_t(w))
+    return 0;
+  const int h = int(ink.pixels.size()) / w;
+  first = std::max(0, first);
+  last = std::min(w - 1, last);
+  auto inked = [&](int x, int y) {
+    return y < h ? ink.pixels[size_t(y) * size_t(w) + size_t(x)] != 0
+                 : ink.under[size_t(y - h) * size_t(w) + size_t(x)] != 0;
+  };
+  int rows = 0;
+  for (int y = h; y < h + ink.underRows; ++y) {
+    // Each row's ink touches the row above's, as one stroke's does.
+    bool goesOn = false;
+    for (int x = first; x <= last && !goesOn; ++x)
+      goesOn = inked(x, y) && (inked(x, y - 1) || (x > first && inked(x - 1, y - 1)) ||
+                               (x < last && inked(x + 1, y - 1)));
+    if (!goesOn) break;
+    ++rows;
+  }
+  return rows;
+}
+
 bool inkBetween(const LineInk& ink, double from, double to)
 {
   const int first = std::max(0, int(std::ceil(from)));

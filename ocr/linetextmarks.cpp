@@ -60,12 +60,13 @@ struct InkedColumns {
 };
 
 // Whether a cell's inked columns [from, to] make a bar: a thin stroke from high in the line to
-// below the baseline, where most columns' ink ends; a letter's stem ("l", "1") ends on the
-// baseline.
+// below the baseline, where most columns' ink ends, under the box too where it goes on there; a
+// letter's stem ("l", "1") ends on the baseline.
 bool barShaped(const LineInk& ink, const InkedColumns& c, double from, double to)
 {
+  const int bottom = c.bottom + rowsOnUnderTheBox(ink, c.first, c.last);
   return c.strokes == 1 && c.last - c.first + 1 <= std::max(2.0, 0.25 * (to - from)) &&
-         c.top <= ink.firstRow + 0.25 * ink.height && c.bottom >= commonBottom(ink) + 2;
+         c.top <= ink.firstRow + 0.25 * ink.height && bottom >= commonBottom(ink) + 2;
 }
 
 // Whether the columns [first, last] of a mark hold one stroke at its own contrast: each of them
@@ -226,6 +227,43 @@ void barsReadAsIdeographs(QList<PlacedChar>* chars, const LineInk& ink)
   }
 }
 
+bool equalsShaped(const LineInk& ink, int first, int last)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || first < 0 || last >= w || last - first < 2) return false;
+  const int h = int(ink.pixels.size()) / w;
+  struct Bar {
+    int top = -1;
+    int bottom = -1;
+    int left = INT_MAX;
+    int right = -1;
+  };
+  std::vector<Bar> bars;
+  for (int y = 0; y < h; ++y) {
+    int left = INT_MAX;
+    int right = -1;
+    for (int x = first; x <= last; ++x) {
+      if (!ink.pixels[size_t(y) * size_t(w) + size_t(x)]) continue;
+      left = std::min(left, x);
+      right = x;
+    }
+    if (right < 0) continue;
+    if (bars.empty() || bars.back().bottom < y - 1) bars.push_back({y, y});
+    Bar& b = bars.back();
+    b.bottom = y;
+    b.left = std::min(b.left, left);
+    b.right = std::max(b.right, right);
+  }
+  if (bars.size() != 2 || bars.back().bottom >= commonBottom(ink)) return false;
+  auto level = [](const Bar& b) {
+    return b.right - b.left + 1 >= 2 * (b.bottom - b.top + 1) && b.right - b.left + 1 >= 3;
+  };
+  const Bar& upper = bars.front();
+  const Bar& lower = bars.back();
+  return level(upper) && level(lower) && std::abs(upper.left - lower.left) <= 1 &&
+         std::abs(upper.right - lower.right) <= 1;
+}
+
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
                        const QString& after)
 {
@@ -285,6 +323,7 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
     return QStringLiteral(",");
   if (barShaped(ink, {strokes, firstInked, lastInked, markTop, markBottom}, from, to))
     return QStringLiteral("|");
+  if (strokes == 1 && equalsShaped(ink, firstInked, lastInked)) return QStringLiteral("=");
   // A wide glyph at a fractional pitch may reach a column into its neighbours' cells.
   const int w = int(ink.columns.size());
   const int wideFirst =

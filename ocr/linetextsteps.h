@@ -39,6 +39,11 @@ bool isWidePunctuation(char32_t c);
 // Whether the column at `position` holds ink.
 bool inkAt(const LineInk& ink, double position);
 
+// How many of the rows under the line's box the ink of the columns [first, last] runs on into
+// from the box's last row, row after row as a stroke does: a box drawn to the baseline cuts off
+// what reaches below it (a bar's end, a descender), and only the rows under it show how far.
+int rowsOnUnderTheBox(const LineInk& ink, int first, int last);
+
 // Whether a column between two places of a line holds ink.
 bool inkBetween(const LineInk& ink, double from, double to);
 
@@ -127,6 +132,12 @@ int commonBottom(const LineInk& ink);
 // line to its baseline or below, with no such stroke beside it (two bars read as one are written
 // from their cells) and no CJK character beside it.
 void barsReadAsIdeographs(QList<PlacedChar>* chars, const LineInk& ink);
+
+// Whether the columns [first, last] hold two level bars over each other, with background
+// between them, from and to about the same columns, clear of the baseline: an equals sign,
+// where a dash is one bar. Its bars run together with its twin's at small sizes on a dark page,
+// where the recogniser reads the two glyphs as one, as a dash and its twin, or as none.
+bool equalsShaped(const LineInk& ink, int first, int last);
 
 // The mark the recogniser passed over in a cell with ink, from the shape of its ink; empty when
 // the shape says nothing sure. `before` and `after` are the characters read beside the cell.

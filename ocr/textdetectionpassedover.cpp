@@ -146,8 +146,11 @@ bool addPassedOverGlyphs(const uint32_t* pixels, int stride, QSize image, QList<
       QList<TextBox> rowSized;
       std::copy_if(boxes->cbegin(), boxes->cend(), std::back_inserter(rowSized),
                    [&](const TextBox& b) { return b.bottom - b.top >= 0.8 * ha; });
-      // Further from the box than its own line's letters reach (reachLineEnds).
-      const int from = a.right + std::max(3, int(0.8 * ha));
+      // From the box's own last column on, whose ink running on beyond it is the box's: a
+      // figure a word's gap after the line's last letter ("Error 1" in a monospaced font, whose
+      // gap is a cell wide) stands further off than reachLineEnds reaches across the gaps of a
+      // word's letters, and is as much the line's as a count further off is the row's.
+      const int from = a.right - 1;
       const LineRows line = lineRows(pixels, stride, image, a);
       if (line.top < 0) continue;
       QList<TextBox> trailing;

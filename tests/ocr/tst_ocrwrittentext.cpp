@@ -1525,6 +1525,48 @@ class TstOcrWrittenText : public QObject {
     // Read "丨l" and "丨|": two bars read as one ideograph, the second bar again as a letter of
     // its own.
     row("the second bar of a double bar read again", "Hack", "if (a || b) {", 11, true);
+    // Read "Error": on a dark page detection passed over a figure standing a word's gap after
+    // the line's last letter, further than the letters of a word stand apart.
+    row("a figure a word's gap after the line's end", "DejaVu Sans Mono",
+        "make[1]: *** [all] Error 1", 15, true);
+    row("a figure a word's gap after the line's end", "Hack", "make[1]: *** [all] Error 1", 15,
+        true);
+    row("a figure a word's gap after the line's end", "Noto Sans Mono CJK SC",
+        "make: *** [build] Error 2", 13, true);
+    // Read "make test l exit", "true l false": the box ended on the baseline or a row under it,
+    // where a bar goes on further down and a small l ends.
+    row("a double bar reaching on under the line's box", "DejaVu Sans Mono", "make test || exit 2",
+        13, true);
+    row("a double bar reaching on under the line's box", "DejaVu Sans Mono", "make test || exit 2",
+        14, true);
+    row("a double bar reaching on under the line's box", "Noto Mono", "make test || exit 2", 14,
+        true);
+    row("a double bar reaching on under the line's box", "Liberation Mono", "true || false", 11,
+        true);
+    // Read "numpy--1.26.4" and "flask2.3.1": the bars of two equals signs side by side run
+    // together on a dark page, read as a dash and its twin, or passed over.
+    row("an equals sign's two bars", "Noto Sans Mono CJK SC",
+        "Requirement already satisfied: numpy==1.26.4", 12, true);
+    row("an equals sign's two bars", "Noto Sans Mono CJK SC", "pip install flask==2.3.1", 12,
+        true);
+    // Read "isOk", "statusOk": at 11 px the capitals stand a row above the small letters alone,
+    // and the K's upper arm reaches up to its top row.
+    row("a capital K a row taller than the small letters", "Liberation Mono", "if (isOK) return;",
+        11, false);
+    row("a capital K a row taller than the small letters", "Liberation Mono",
+        "\"statusOK\": true,", 11, true);
+    // Read "LIMTT": a capital I with serifs, standing on a bar as wide as its top, read as a T.
+    row("a capital I read as a T", "DejaVu Sans Mono", "MEMORY_LIMIT=512M", 11, false);
+    row("a capital I read as a T", "Hack", "MEMORY_LIMIT=512M", 11, false);
+    // Read "size=\"g\"": an 8 standing on the baseline, its two counters closed, read as a g.
+    row("an eight read as a g", "Liberation Mono", "<item size=\"8\"/>", 11, false);
+    row("an eight read as a g", "Liberation Mono", "<item size=\"8\"/>", 11, true);
+    // Read "LIHIT", "HIN": an M whose strokes between its stems run down many rows, where an
+    // H's bar is one stroke thick.
+    row("a capital M read as an H", "Noto Sans Mono CJK SC", "MEMORY_LIMIT=512M", 11, false);
+    row("a capital M read as an H", "Noto Sans Mono CJK SC", "case MIN: break;", 11, true);
+    // Guard: an H's bar, drawn two rows thick with its fringe on a dark page, is no M.
+    row("an H's bar stays an H", "DejaVu Sans Mono", "WARNING: THRESHOLD HIT", 16, true);
   }
   void everydayCodeLookAlikesComeBackAsWritten() { readsTheSampleAsWritten(); }
 
