@@ -44,6 +44,8 @@ class TestLongCaptureInkEvidence : public QObject {
 
  private:
   void check();
+  // The page's seed comes out whole with the wheel known, and is not said to be incomplete.
+  void checkWholeWithWheel();
   SweepFonts m_fonts;
 };
 
@@ -167,12 +169,7 @@ void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete_data()
 
 void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete()
 {
-  QFETCH(quint32, seed);
-  const SweepCase sweepCase = makeSweepCase(m_fonts, seed);
-  const Verdict verdict = runSweepCase(sweepCase, true);
-  QString message = sweepCase.name() + QStringLiteral(": ") + verdict.describe();
-  for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
-  QVERIFY2(verdict.outcome == Outcome::Whole && !verdict.calledIncomplete, qPrintable(message));
+  checkWholeWithWheel();
 }
 
 void TestLongCaptureInkEvidence::aStretchPlacedAgainIsMeasuredAcross_data()
@@ -235,6 +232,16 @@ void TestLongCaptureInkEvidence::blankViewsAlikeAreRestOrMotion()
   check();
 }
 
+void TestLongCaptureInkEvidence::checkWholeWithWheel()
+{
+  QFETCH(quint32, seed);
+  const SweepCase sweepCase = makeSweepCase(m_fonts, seed);
+  const Verdict verdict = runSweepCase(sweepCase, true);
+  QString message = sweepCase.name() + QStringLiteral(": ") + verdict.describe();
+  for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
+  QVERIFY2(verdict.outcome == Outcome::Whole && !verdict.calledIncomplete, qPrintable(message));
+}
+
 void TestLongCaptureInkEvidence::check()
 {
   QFETCH(quint32, seed);
@@ -262,12 +269,7 @@ void TestLongCaptureInkEvidence::aFlickTheNotchesMeasureIsNoJump_data()
 
 void TestLongCaptureInkEvidence::aFlickTheNotchesMeasureIsNoJump()
 {
-  QFETCH(quint32, seed);
-  const SweepCase sweepCase = makeSweepCase(m_fonts, seed);
-  const Verdict verdict = runSweepCase(sweepCase, true);
-  QString message = sweepCase.name() + QStringLiteral(": ") + verdict.describe();
-  for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
-  QVERIFY2(verdict.outcome == Outcome::Whole && !verdict.calledIncomplete, qPrintable(message));
+  checkWholeWithWheel();
 }
 
 void TestLongCaptureInkEvidence::aNotchIsMeasuredBetweenViewsAtRest_data()
@@ -284,12 +286,7 @@ void TestLongCaptureInkEvidence::aNotchIsMeasuredBetweenViewsAtRest_data()
 
 void TestLongCaptureInkEvidence::aNotchIsMeasuredBetweenViewsAtRest()
 {
-  QFETCH(quint32, seed);
-  const SweepCase sweepCase = makeSweepCase(m_fonts, seed);
-  const Verdict verdict = runSweepCase(sweepCase, true);
-  QString message = sweepCase.name() + QStringLiteral(": ") + verdict.describe();
-  for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
-  QVERIFY2(verdict.outcome == Outcome::Whole && !verdict.calledIncomplete, qPrintable(message));
+  checkWholeWithWheel();
 }
 
 QTEST_MAIN(TestLongCaptureInkEvidence)
