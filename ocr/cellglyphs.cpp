@@ -266,9 +266,13 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // between spaces ("syslog | grep" read as "syslog l grep", "||" as "11"), and beside a
   // bracket or at a word's edge ("|o|" read as "lol"). Between two letters a stem is a letter's.
   auto barPlace = [&](qsizetype i) { return !(at(i - 1).isLetter() && at(i + 1).isLetter()); };
+  // The line's column a cell starts at.
+  auto cellLeft = [&](qsizetype i) {
+    return int(std::lround(origin + pitch * cells.at(i) - 0.5 * pitch));
+  };
   // Whether a cell's ink, at the line's threshold, is an equals sign's two bars.
   auto equalsInCell = [&](qsizetype i) {
-    const int from = int(std::lround(origin + pitch * cells.at(i) - 0.5 * pitch));
+    const int from = cellLeft(i);
     return linesteps::equalsShaped(ink, from, from + int(std::lround(pitch)) - 1);
   };
   // The last row a cell's glyph reaches down to, under the line's box too where its bottom row's
@@ -279,7 +283,7 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
     int left = 0;
     int right = -1;
     rowExtent(r, r.bottom, &left, &right);
-    const int from = int(std::lround(origin + pitch * cells.at(i) - 0.5 * pitch));
+    const int from = cellLeft(i);
     return r.bottom + linesteps::rowsOnUnderTheBox(ink, from + left, from + right);
   };
   // A dollar sign's stroke stands out of its S above or below: a row of a pixel or two where

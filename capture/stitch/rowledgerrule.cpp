@@ -35,6 +35,7 @@
 #include <cstdlib>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 
 namespace dravik {
@@ -208,6 +209,12 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
   pass.stretches.emplace_back();
   pass.stretches.back().place(0, m_views[0], views[0].rows, 0);
   pass.stretchOf[0] = 0;
+  // The motion by the glide the notch's measures bear out, where it is longer than the one seen.
+  std::optional<Motion> cautious;
+  if (motion && motion->cautiousGlide > motion->glide) {
+    cautious = *motion;
+    cautious->glide = motion->cautiousGlide;
+  }
   int current = 0;
   // Rows views without ink showed since a view was last placed.
   std::set<uint64_t> flatSeen;
@@ -240,13 +247,11 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
       notchesAlone = std::find(c.ink.begin(), c.ink.end(), inside) == c.ink.end();
       // Placed by the notches alone, the view must have shown them whole by the glide the
       // notch's measures bear out, not only by the one views on ink were seen moving in.
-      if (notchesAlone && motion->cautiousGlide > motion->glide) {
-        Motion cautious = *motion;
-        cautious.glide = motion->cautiousGlide;
+      if (notchesAlone && cautious) {
         int clo = 0;
         int chi = 0;
         int cguess = 0;
-        motionAllows(pass, &cautious, v, current, &clo, &chi, &cguess);
+        motionAllows(pass, &*cautious, v, current, &clo, &chi, &cguess);
         int only = 0;
         if (c.countIn(clo, chi, &only) != 1) place = INT_MIN;
       }
