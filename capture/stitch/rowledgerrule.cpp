@@ -90,6 +90,9 @@ class Reader {
     return ledger::learnMotion(m_ledger, pass.stretches, pass.stretchOf);
   }
   bool hasInk(int view) const { return m_prefix[size_t(view)].changesWithin(0, m_rows) > 0; }
+  // Whether a view of blank rows only, one row repeated, may stand anywhere in lo..hi on the
+  // stretch without covering a row of it that is unlike.
+  bool blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const;
   // The interval the motion allows for the view on stretch s, and its best guess.
   void motionAllows(const Pass& pass, const Motion* motion, int view, int s, int* lo, int* hi,
                     int* guess) const;
@@ -198,6 +201,21 @@ void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int 
   std::vector<double> sorted = paces;
   std::sort(sorted.begin(), sorted.end());
   *guess = placeLast + int(std::lround(sorted[sorted.size() / 2] * elapsed));
+}
+
+bool Reader::blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const
+{
+  // Places that share no row with the stretch are blank as far as anything shows.
+  if (lo <= (long long)st.top - m_rows || hi >= st.end()) return true;
+  // Rows of the stretch unlike the blank one, counted up to each row.
+  std::vector<int> unlike(st.ids.size() + 1, 0);
+  for (size_t r = 0; r < st.ids.size(); ++r) unlike[r + 1] = unlike[r] + (st.ids[r] != blank);
+  for (long long p = lo; p <= hi; ++p) {
+    const long long a = std::max<long long>(p, st.top) - st.top;
+    const long long b = std::min<long long>(p + m_rows, st.end()) - st.top;
+    if (unlike[size_t(b)] == unlike[size_t(a)]) return true;
+  }
+  return false;
 }
 
 void Reader::placeViews(Pass& pass, const Motion* motion)
@@ -369,6 +387,28 @@ LedgerReading Reader::read()
           (before.frames < 2 || !(quiet(before.firstFrame) || quiet(f - motion.glide - 2))))
         continue;
       if (motion.downIn(f - motion.glide - 1, f) + motion.upIn(f - motion.glide - 1, f) == 0)
+        motion.unexplained.insert(
+            std::upper_bound(motion.unexplained.begin(), motion.unexplained.end(), f), f);
+    }
+  }
+  // A view without ink stands on blank rows only. Where the rows stitched carry ink at every
+  // place the notches since the last view on ink allow it, it did not come by those notches:
+  // the page was dragged, and the notches bound nothing across it.
+  if (motion.wheel) {
+    Motion wide = motion;
+    wide.glide = std::max(motion.glide, motion.cautiousGlide);
+    int inked = -1;
+    for (int v = 1; v < n; ++v) {
+      if (second.stretchOf[size_t(v) - 1] >= 0) inked = v - 1;
+      if (hasInk(v) || inked < 0) continue;
+      const int f = views[size_t(v)].firstFrame;
+      if (!motion.explained(views[size_t(inked)].firstFrame, f)) continue;
+      long long a = 0;
+      long long b = 0;
+      wide.rowsBetween(views[size_t(inked)].firstFrame, f, &a, &b);
+      const Stretch& st = second.stretches[size_t(second.stretchOf[size_t(inked)])];
+      if (!blankRowsAllow(st, m_views[size_t(v)].front(), st.placeOf(inked) + a,
+                          st.placeOf(inked) + b))
         motion.unexplained.insert(
             std::upper_bound(motion.unexplained.begin(), motion.unexplained.end(), f), f);
     }

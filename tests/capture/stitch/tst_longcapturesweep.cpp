@@ -30,8 +30,8 @@ const std::vector<quint32> kOpenFromFramesAlone = {501, 503, 510};
 // glide, whose notches come before the last row of a glide shows, or come on every frame so that
 // no view rests between them; and a thumb dragged from a blank view that the notches had moved
 // on, a frame or two after the last notch.
-const std::vector<quint32> kOnceSilent = {300390, 301126, 301326, 302367,
-                                          302695, 303128, 303184, 303422};
+const std::vector<quint32> kOnceSilent = {300390, 301126, 301326, 302367, 302695,
+                                          303128, 303184, 303422, 304071, 304215};
 
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
 {
