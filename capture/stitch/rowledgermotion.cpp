@@ -110,6 +110,10 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     long long h = kUnbounded;
     if (notchRows(&l, &h) == 0 && l == h) {
       m.cautiousGlide = longer;
+      // The size they agree on is the notch's: the one the glide seen gave left out the
+      // measures that glide got wrong.
+      lo = l;
+      hi = h;
       break;
     }
   }
