@@ -462,6 +462,42 @@ LedgerReading Reader::read()
   int lastInked = -1;
   for (int v = 0; v < n; ++v)
     if (pass.stretchOf[size_t(v)] >= 0) lastInked = v;
+  // Frames of views on ink whose step on their stretch the notches cannot account for, even by
+  // the longest glide they bear out: the page's end cut a notch short, or the page was dragged.
+  // A count of notches across one measures nothing. The step is measured from the view before
+  // and from the first view since the last such frame: a notch cut short while it glided hides
+  // in the parts of notches at either end of one step, not in a longer one.
+  std::vector<int> cutShort;
+  if (motion.wheel) {
+    Motion wide = motion;
+    wide.glide = std::max(motion.glide, motion.cautiousGlide);
+    std::vector<int> lastOn(stretches, -1);
+    std::vector<int> since(stretches, -1);
+    auto accounted = [&](const Stretch& st, int u, int v) {
+      long long a = 0;
+      long long b = 0;
+      wide.rowsBetween(views[size_t(u)].firstFrame, views[size_t(v)].firstFrame, &a, &b);
+      const long long rows = st.placeOf(v) - st.placeOf(u);
+      return rows >= a && rows <= b;
+    };
+    for (int v = 0; v < n; ++v) {
+      const int s = pass.stretchOf[size_t(v)];
+      if (s < 0) continue;
+      const Stretch& st = pass.stretches[size_t(s)];
+      if (const int u = lastOn[size_t(s)];
+          u >= 0 && !(accounted(st, u, v) && accounted(st, since[size_t(s)], v))) {
+        cutShort.push_back(views[size_t(v)].firstFrame);
+        since[size_t(s)] = v;
+      }
+      if (since[size_t(s)] < 0) since[size_t(s)] = v;
+      lastOn[size_t(s)] = v;
+    }
+    std::sort(cutShort.begin(), cutShort.end());
+  }
+  auto cutBetween = [&](int a, int b) {
+    const auto it = std::upper_bound(cutShort.begin(), cutShort.end(), a);
+    return it != cutShort.end() && *it <= b;
+  };
   Joins joins(stretches);
   if (motion.wheel && motion.exact()) {
     int lastRest = -1;
@@ -473,7 +509,8 @@ LedgerReading Reader::read()
       if (lastRest >= 0) {
         const int r = pass.stretchOf[size_t(lastRest)];
         if (r != s && across.find(r) == across.find(s) && motion.explained(lastFrame, f) &&
-            !stoodThrough(lastRest) && !stoodThrough(v) && v != lastInked) {
+            !cutBetween(lastFrame, f) && !stoodThrough(lastRest) && !stoodThrough(v) &&
+            v != lastInked) {
           const long long rows =
               motion.rowsLo * (motion.downIn(lastFrame, f) - motion.upIn(lastFrame, f));
           const long long value = pass.stretches[size_t(r)].placeOf(lastRest) + rows -
