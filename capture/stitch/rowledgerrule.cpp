@@ -90,6 +90,8 @@ class Reader {
     return ledger::learnMotion(m_ledger, pass.stretches, pass.stretchOf);
   }
   bool hasInk(int view) const { return m_prefix[size_t(view)].changesWithin(0, m_rows) > 0; }
+  // Whether the rows the view shares with the stretch, placed at d, stand elsewhere on it too.
+  bool sharedRowsRecur(int view, Stretch& st, int d);
   // Whether a view of blank rows only, one row repeated, may stand anywhere in lo..hi on the
   // stretch without covering a row of it that is unlike.
   bool blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const;
@@ -203,6 +205,19 @@ void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int 
   *guess = placeLast + int(std::lround(sorted[sorted.size() / 2] * elapsed));
 }
 
+bool Reader::sharedRowsRecur(int view, Stretch& st, int d)
+{
+  const Prefix& pc = st.prefixed();
+  const int a = std::max(d, st.top) - st.top;
+  const int b = std::min(d + m_rows, st.end()) - st.top;
+  const int len = b - a;
+  if (len <= 0) return false;
+  const uint64_t shared = m_prefix[size_t(view)].of(a + st.top - d, b + st.top - d, m_pow);
+  for (int j = 0; j + len <= int(st.ids.size()); ++j)
+    if (j != a && pc.of(j, j + len, m_pow) == shared) return true;
+  return false;
+}
+
 bool Reader::blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const
 {
   // Places that share no row with the stretch are blank as far as anything shows.
@@ -283,6 +298,12 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     // open: a flick, or a jump past the view onto rows met again (a banner). Nothing tells them
     // apart; the page goes on below a marked gap, which is right about what is known either way.
     const bool farOnInk = motion && !motion->wheel && count == 0 && c.ink.size() == 1;
+    // Notches that may have moved the view past every row stitched leave a place past them as
+    // open as a fit whose rows the stretch shows elsewhere too: the page repeats those rows, and
+    // the view may show them again further on.
+    if (place != INT_MIN && !notchesAlone && motion && motion->wheel && hi >= on.end() &&
+        sharedRowsRecur(v, pass.stretches[size_t(current)], place))
+      place = INT_MIN;
     // Back up over a tie: the view may lie on a stretch before, on its ink alone.
     if (place == INT_MIN) {
       for (int s = int(pass.stretches.size()) - 1; s >= 0; --s) {
