@@ -2,6 +2,7 @@
 
 #include "capture/stitch/rowledger.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace dravik::ledger {
@@ -28,6 +29,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   constexpr int kLongestGlide = 30;
   std::vector<int> ages;
   std::vector<int> ageFrames;
+  std::vector<long long> moveRows;
   for (int v = 1; v < n; ++v) {
     const int s = stretchOf[size_t(v)];
     if (s < 0 || s != stretchOf[size_t(v) - 1]) continue;
@@ -38,10 +40,17 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
       ++age;
     ages.push_back(age);
     ageFrames.push_back(moved);
+    const Stretch& st = stretches[size_t(s)];
+    moveRows.push_back(std::llabs((long long)st.placeOf(v) - st.placeOf(v - 1)));
   }
-  std::vector<int> seen(size_t(kLongestGlide) + 2, 0);
-  for (const int age : ages) ++seen[size_t(std::min(age, kLongestGlide + 1))];
-  while (m.glide + 1 <= kLongestGlide && seen[size_t(m.glide) + 1] > 0) ++m.glide;
+  auto glideSeen = [&] {
+    std::vector<int> seen(size_t(kLongestGlide) + 2, 0);
+    for (const int age : ages) ++seen[size_t(std::min(age, kLongestGlide + 1))];
+    int glide = 0;
+    while (glide + 1 <= kLongestGlide && seen[size_t(glide) + 1] > 0) ++glide;
+    return glide;
+  };
+  m.glide = glideSeen();
   // A notch's rows: each run of views on ink in a stretch bounds it, from the run's first view
   // to every later one and from each to the next. Bounds at odds with the rest are left out and
   // counted.
@@ -92,6 +101,29 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     for (size_t i = 0; i < ages.size(); ++i)
       if (ages[i] > m.glide) m.unexplained.push_back(ageFrames[i]);
   };
+  // A move after the last notch that goes further than every notch still in flight could take
+  // the page is no glide: the page was dragged a frame or two after a notch. The glide is what
+  // the moves left say. The size is taken as far as a glide's slow end can spread its measures
+  // (3/2 of it, as below); a drag goes further.
+  for (int round = 0; round < 4 && m.glide > 0; ++round) {
+    explainWith(m.glide);
+    long long l = 1;
+    long long h = kUnbounded;
+    notchRows(&l, &h);
+    if (l > h || h >= kUnbounded) break;
+    bool dragged = false;
+    for (size_t i = 0; i < ages.size(); ++i) {
+      if (ages[i] < 1 || ages[i] > m.glide) continue;
+      const int f = ageFrames[i];
+      const int inFlight = m.downIn(f - m.glide - 1, f) + m.upIn(f - m.glide - 1, f);
+      if (2 * moveRows[i] > 3 * inFlight * h) {
+        ages[i] = kLongestGlide + 1;
+        dragged = true;
+      }
+    }
+    if (!dragged) break;
+    m.glide = glideSeen();
+  }
   explainWith(m.glide);
   long long lo = 1;
   long long hi = kUnbounded;
@@ -110,6 +142,10 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     long long h = kUnbounded;
     if (notchRows(&l, &h) == 0 && l == h) {
       m.cautiousGlide = longer;
+      // The size they agree on is the notch's: the one the glide seen gave left out the
+      // measures that glide got wrong.
+      lo = l;
+      hi = h;
       break;
     }
   }

@@ -90,6 +90,11 @@ class Reader {
     return ledger::learnMotion(m_ledger, pass.stretches, pass.stretchOf);
   }
   bool hasInk(int view) const { return m_prefix[size_t(view)].changesWithin(0, m_rows) > 0; }
+  // Whether the rows the view shares with the stretch, placed at d, stand elsewhere on it too.
+  bool sharedRowsRecur(int view, Stretch& st, int d);
+  // Whether a view of blank rows only, one row repeated, may stand anywhere in lo..hi on the
+  // stretch without covering a row of it that is unlike.
+  bool blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const;
   // The interval the motion allows for the view on stretch s, and its best guess.
   void motionAllows(const Pass& pass, const Motion* motion, int view, int s, int* lo, int* hi,
                     int* guess) const;
@@ -200,6 +205,34 @@ void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int 
   *guess = placeLast + int(std::lround(sorted[sorted.size() / 2] * elapsed));
 }
 
+bool Reader::sharedRowsRecur(int view, Stretch& st, int d)
+{
+  const Prefix& pc = st.prefixed();
+  const int a = std::max(d, st.top) - st.top;
+  const int b = std::min(d + m_rows, st.end()) - st.top;
+  const int len = b - a;
+  if (len <= 0) return false;
+  const uint64_t shared = m_prefix[size_t(view)].of(a + st.top - d, b + st.top - d, m_pow);
+  for (int j = 0; j + len <= int(st.ids.size()); ++j)
+    if (j != a && pc.of(j, j + len, m_pow) == shared) return true;
+  return false;
+}
+
+bool Reader::blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const
+{
+  // Places that share no row with the stretch are blank as far as anything shows.
+  if (lo <= (long long)st.top - m_rows || hi >= st.end()) return true;
+  // Rows of the stretch unlike the blank one, counted up to each row.
+  std::vector<int> unlike(st.ids.size() + 1, 0);
+  for (size_t r = 0; r < st.ids.size(); ++r) unlike[r + 1] = unlike[r] + (st.ids[r] != blank);
+  for (long long p = lo; p <= hi; ++p) {
+    const long long a = std::max<long long>(p, st.top) - st.top;
+    const long long b = std::min<long long>(p + m_rows, st.end()) - st.top;
+    if (unlike[size_t(b)] == unlike[size_t(a)]) return true;
+  }
+  return false;
+}
+
 void Reader::placeViews(Pass& pass, const Motion* motion)
 {
   const auto& views = m_ledger.views();
@@ -265,6 +298,12 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     // open: a flick, or a jump past the view onto rows met again (a banner). Nothing tells them
     // apart; the page goes on below a marked gap, which is right about what is known either way.
     const bool farOnInk = motion && !motion->wheel && count == 0 && c.ink.size() == 1;
+    // Notches that may have moved the view past every row stitched leave a place past them as
+    // open as a fit whose rows the stretch shows elsewhere too: the page repeats those rows, and
+    // the view may show them again further on.
+    if (place != INT_MIN && !notchesAlone && motion && motion->wheel && hi >= on.end() &&
+        sharedRowsRecur(v, pass.stretches[size_t(current)], place))
+      place = INT_MIN;
     // Back up over a tie: the view may lie on a stretch before, on its ink alone.
     if (place == INT_MIN) {
       for (int s = int(pass.stretches.size()) - 1; s >= 0; --s) {
@@ -373,6 +412,28 @@ LedgerReading Reader::read()
             std::upper_bound(motion.unexplained.begin(), motion.unexplained.end(), f), f);
     }
   }
+  // A view without ink stands on blank rows only. Where the rows stitched carry ink at every
+  // place the notches since the last view on ink allow it, it did not come by those notches:
+  // the page was dragged, and the notches bound nothing across it.
+  if (motion.wheel) {
+    Motion wide = motion;
+    wide.glide = std::max(motion.glide, motion.cautiousGlide);
+    int inked = -1;
+    for (int v = 1; v < n; ++v) {
+      if (second.stretchOf[size_t(v) - 1] >= 0) inked = v - 1;
+      if (hasInk(v) || inked < 0) continue;
+      const int f = views[size_t(v)].firstFrame;
+      if (!motion.explained(views[size_t(inked)].firstFrame, f)) continue;
+      long long a = 0;
+      long long b = 0;
+      wide.rowsBetween(views[size_t(inked)].firstFrame, f, &a, &b);
+      const Stretch& st = second.stretches[size_t(second.stretchOf[size_t(inked)])];
+      if (!blankRowsAllow(st, m_views[size_t(v)].front(), st.placeOf(inked) + a,
+                          st.placeOf(inked) + b))
+        motion.unexplained.insert(
+            std::upper_bound(motion.unexplained.begin(), motion.unexplained.end(), f), f);
+    }
+  }
   qCDebug(lcStitch).noquote() << QStringLiteral(
                                      "ledger: %1 views; wheel %2, glide %3 frames, %4-%5 rows a "
                                      "notch")
@@ -422,6 +483,42 @@ LedgerReading Reader::read()
   int lastInked = -1;
   for (int v = 0; v < n; ++v)
     if (pass.stretchOf[size_t(v)] >= 0) lastInked = v;
+  // Frames of views on ink whose step on their stretch the notches cannot account for, even by
+  // the longest glide they bear out: the page's end cut a notch short, or the page was dragged.
+  // A count of notches across one measures nothing. The step is measured from the view before
+  // and from the first view since the last such frame: a notch cut short while it glided hides
+  // in the parts of notches at either end of one step, not in a longer one.
+  std::vector<int> cutShort;
+  if (motion.wheel) {
+    Motion wide = motion;
+    wide.glide = std::max(motion.glide, motion.cautiousGlide);
+    std::vector<int> lastOn(stretches, -1);
+    std::vector<int> since(stretches, -1);
+    auto accounted = [&](const Stretch& st, int u, int v) {
+      long long a = 0;
+      long long b = 0;
+      wide.rowsBetween(views[size_t(u)].firstFrame, views[size_t(v)].firstFrame, &a, &b);
+      const long long rows = st.placeOf(v) - st.placeOf(u);
+      return rows >= a && rows <= b;
+    };
+    for (int v = 0; v < n; ++v) {
+      const int s = pass.stretchOf[size_t(v)];
+      if (s < 0) continue;
+      const Stretch& st = pass.stretches[size_t(s)];
+      if (const int u = lastOn[size_t(s)];
+          u >= 0 && !(accounted(st, u, v) && accounted(st, since[size_t(s)], v))) {
+        cutShort.push_back(views[size_t(v)].firstFrame);
+        since[size_t(s)] = v;
+      }
+      if (since[size_t(s)] < 0) since[size_t(s)] = v;
+      lastOn[size_t(s)] = v;
+    }
+    std::sort(cutShort.begin(), cutShort.end());
+  }
+  auto cutBetween = [&](int a, int b) {
+    const auto it = std::upper_bound(cutShort.begin(), cutShort.end(), a);
+    return it != cutShort.end() && *it <= b;
+  };
   Joins joins(stretches);
   if (motion.wheel && motion.exact()) {
     int lastRest = -1;
@@ -433,7 +530,8 @@ LedgerReading Reader::read()
       if (lastRest >= 0) {
         const int r = pass.stretchOf[size_t(lastRest)];
         if (r != s && across.find(r) == across.find(s) && motion.explained(lastFrame, f) &&
-            !stoodThrough(lastRest) && !stoodThrough(v) && v != lastInked) {
+            !cutBetween(lastFrame, f) && !stoodThrough(lastRest) && !stoodThrough(v) &&
+            v != lastInked) {
           const long long rows =
               motion.rowsLo * (motion.downIn(lastFrame, f) - motion.upIn(lastFrame, f));
           const long long value = pass.stretches[size_t(r)].placeOf(lastRest) + rows -

@@ -26,12 +26,21 @@ constexpr quint32 kSeeds = 24;
 const std::vector<quint32> kOpenWithWheel = {};
 const std::vector<quint32> kOpenFromFramesAlone = {501, 503, 510};
 
-// Pages of the sweep that once came out wrong without a word, with the wheel known: windows that
-// glide, whose notches come before the last row of a glide shows, or come on every frame so that
-// no view rests between them; and a thumb dragged from a blank view that the notches had moved
-// on, a frame or two after the last notch.
-const std::vector<quint32> kOnceSilent = {300390, 301126, 301326, 302367,
-                                          302695, 303128, 303184, 303422};
+// Pages of the sweep that once came out wrong without a word, with the wheel known:
+// - windows that glide, whose notches come before the last row of a glide shows, or come on
+//   every frame so that no view rests between them;
+// - a glide whose slow end, hidden by the next notch, made the notch a row short over a long
+//   blank stretch;
+// - a thumb dragged from a blank view that the notches had moved on, a frame or two after the
+//   last notch, or from a view on ink onto a blank one, or over blank rows, seen only in the
+//   scroll bar the matching leaves out, or a frame after a notch, taken for a glide;
+// - notches counted across a view that the page's top had stopped short of one;
+// - flings or drags onto a fit of a few rows that the page repeats, where the view had gone
+//   past them all.
+const std::vector<quint32> kOnceSilent = {
+    300390, 301126, 301326, 302367, 302695, 302759, 302843, 303128,
+    303175, 303184, 303271, 303422, 303822, 304071, 304215, 304941,
+};
 
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
 {
