@@ -157,11 +157,16 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   const bool reconciled = atOdds == 0 || m.cautiousGlide > seenGlide || seenGlide == 0;
   long long spreadLo = m.rowsLo;
   long long spreadHi = m.rowsHi;
+  const long long likely = m.exact() ? m.rowsLo : 0;
   if (!reconciled) {
     explainWith(std::min(kLongestGlide, seenGlide + 2));
     long long l = 1;
     long long h = kUnbounded;
-    notchRows(&l, &h);
+    // Where they all agree there, on more than one size, the size is no better known than that.
+    if (notchRows(&l, &h) == 0 && l <= h) {
+      spreadLo = std::min(spreadLo, l);
+      spreadHi = std::max(spreadHi, h);
+    }
     for (const auto& [below, above] : measures) {
       if (above < m.rowsLo && 3 * above >= 2 * m.rowsLo) spreadLo = std::min(spreadLo, above);
       if (below > m.rowsHi && 2 * below <= 3 * m.rowsHi) spreadHi = std::max(spreadHi, below);
@@ -207,6 +212,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     m.rowsLo = spreadLo;
     m.rowsHi = spreadHi;
   }
+  m.rowsLikely = m.exact() ? m.rowsLo : (likely >= m.rowsLo && likely <= m.rowsHi ? likely : 0);
   return m;
 }
 

@@ -186,6 +186,9 @@ struct Motion {
   // where exact. Unknown: 1 and unbounded.
   long long rowsLo = 1;
   long long rowsHi = kUnbounded;
+  // The size the measures most likely give where they leave it between those two: the one the
+  // glide seen gives, leaving out the measures at odds with it. 0: none.
+  long long rowsLikely = 0;
   // Notches turned down and up through each frame (entry f + 1 for frame f).
   std::vector<int> downs;
   std::vector<int> ups;

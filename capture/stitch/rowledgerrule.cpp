@@ -520,7 +520,10 @@ LedgerReading Reader::read()
     return it != cutShort.end() && *it <= b;
   };
   Joins joins(stretches);
-  if (motion.wheel && motion.exact()) {
+  // Where the views leave the notch's size open, the likely one measures the ties, and a tie so
+  // measured is still open.
+  const bool sizeKnown = motion.exact();
+  if (motion.wheel && motion.rowsLikely > 0) {
     int lastRest = -1;
     int lastFrame = -1;
     for (int v = 0; v < n; ++v) {
@@ -533,7 +536,7 @@ LedgerReading Reader::read()
             !cutBetween(lastFrame, f) && !stoodThrough(lastRest) && !stoodThrough(v) &&
             v != lastInked) {
           const long long rows =
-              motion.rowsLo * (motion.downIn(lastFrame, f) - motion.upIn(lastFrame, f));
+              motion.rowsLikely * (motion.downIn(lastFrame, f) - motion.upIn(lastFrame, f));
           const long long value = pass.stretches[size_t(r)].placeOf(lastRest) + rows -
                                   pass.stretches[size_t(s)].placeOf(v);
           if (!joins.join(r, s, value))
@@ -560,6 +563,16 @@ LedgerReading Reader::read()
       const long long value = joins.placeOf(t.to) - joins.placeOf(t.from);
       if (value >= INT_MIN / 2 && value <= INT_MAX / 2 && t.candidates.holds(int(value))) {
         placed.join(t.from, t.to, value);
+        if (!sizeKnown) {
+          ++out.open;
+          m_notes << QStringLiteral(
+                         "frame %1: placed by the notches at %2 rows a notch, but the views "
+                         "measure a notch only to %3-%4 rows")
+                         .arg(firstFrame)
+                         .arg(motion.rowsLikely)
+                         .arg(motion.rowsLo)
+                         .arg(motion.rowsHi);
+        }
         continue;
       }
       if (value + to.top >= from.end() || value + to.end() <= from.top) {
@@ -571,7 +584,7 @@ LedgerReading Reader::read()
                        .arg(firstFrame);
         continue;
       }
-      ++contradictions;
+      ++(sizeKnown ? contradictions : out.open);
       m_notes << QStringLiteral("frame %1: the notches put it where its rows do not fit")
                      .arg(firstFrame);
       placed.join(t.from, t.to, t.candidates.nearest(int(value)));
