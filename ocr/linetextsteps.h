@@ -165,6 +165,11 @@ QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const
 // brace's point one. Empty where the ink says none of them.
 QString emptyBrackets(const LineInk& ink, double centre, double pitch);
 
+// The bracket a cell passed over holds alone, opening or closing, drawn as emptyBrackets tells
+// the opening one of a pair; only round and square ones and braces, which reach from the
+// capitals' height to below the baseline. Empty where the ink says none of them.
+QString loneBracket(const LineInk& ink, double centre, double pitch);
+
 // How far a mark high in the line leans, in the columns [from, to]: how many pixels the middle
 // of its ink moves to the right a row down. A backtick falls to the right, 0.4 pixels a row or
 // more in the fonts of editors and terminals at 11-16 px; a quote stands upright (within a

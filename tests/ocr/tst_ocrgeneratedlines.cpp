@@ -157,6 +157,48 @@ class TstOcrGeneratedLines : public QObject {
     QCOMPARE(text, line.text());
   }
 
+  // Tunable lines misread in cells of the weak sizes, each drawn in its one cell: a brace
+  // alone at a line's end or start, a space away from the text, passed over ("slowCount())" for
+  // "slowCount()) {", "else if" for "} else if"); an empty pair of round brackets read as a
+  // zero or an O with one of the pair, or with neither ("slowCount0) {", "slowCountO)) {",
+  // "blob.level);").
+  void misreadTunableLinesComeBackAsWritten_data()
+  {
+    QTest::addColumn<SweepLine>("line");
+    struct Cell {
+      qint64 seed;
+      const char* family;
+      int px;
+      bool dark;
+    };
+    const Cell cells[] = {
+        {1000011, "Noto Sans Mono CJK SC", 12, true},
+        {1000011, "Noto Sans Mono CJK SC", 13, true},
+        {1000500, "Noto Mono", 13, false},
+        {1000011, "Noto Sans Mono CJK SC", 11, true},
+        {1000011, "Noto Sans Mono CJK SC", 16, false},
+        {1000258, "Noto Sans Mono CJK SC", 12, false},
+        {1000258, "Noto Sans Mono CJK SC", 16, false},
+    };
+    for (const Cell& c : cells) {
+      const SweepLine line =
+          t::generatedCodeLine(c.seed, QString::fromUtf8(c.family), c.px, c.dark);
+      QTest::addRow("%lld %s", c.seed, qPrintable(line.describe())) << line;
+    }
+  }
+
+  void misreadTunableLinesComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(SweepLine, line);
+    if (!QFontDatabase::hasFamily(line.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    const QString text = read(line, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(text, line.text());
+  }
+
   // Counted lines: how many come back exactly, per cell and overall, and nothing else; a
   // reading's failure fails the test, a line's text is never shown. The prose lines meet their
   // aim of 95 % exact. The code lines are held to theirs, every cell at least 97 % (here: each of
