@@ -161,7 +161,8 @@ class TstOcrGeneratedLines : public QObject {
   // alone at a line's end or start, a space away from the text, passed over ("slowCount())" for
   // "slowCount()) {", "else if" for "} else if"); an empty pair of round brackets read as a
   // zero or an O with one of the pair, or with neither ("slowCount0) {", "slowCountO)) {",
-  // "blob.level);").
+  // "blob.level);"); a one on its foot read as an l where the line's l's end without one
+  // ("outline l.12").
   void misreadTunableLinesComeBackAsWritten_data()
   {
     QTest::addColumn<SweepLine>("line");
@@ -179,6 +180,7 @@ class TstOcrGeneratedLines : public QObject {
         {1000011, "Noto Sans Mono CJK SC", 16, false},
         {1000258, "Noto Sans Mono CJK SC", 12, false},
         {1000258, "Noto Sans Mono CJK SC", 16, false},
+        {1000306, "DejaVu Sans Mono", 11, true},
     };
     for (const Cell& c : cells) {
       const SweepLine line =
