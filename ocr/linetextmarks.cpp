@@ -348,6 +348,68 @@ bool equalsShaped(const LineInk& ink, int first, int last)
          std::abs(upper.right - lower.right) <= 1;
 }
 
+bool starShaped(const LineInk& ink, int first, int last)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.contrast.size() != ink.pixels.size() || ink.height < 4 || first < 0 ||
+      last >= w || last - first < 2)
+    return false;
+  const int h = int(ink.contrast.size()) / w;
+  // Each row's extent and runs of ink, its faint fringe taken as ink: a star's thin arms fall
+  // between pixels at the sizes of editors.
+  struct Row {
+    int left = -1;
+    int right = -1;
+    int runs = 0;
+  };
+  std::vector<Row> rows;
+  int top = -1;
+  for (int y = 0; y < h; ++y) {
+    Row r;
+    bool inRun = false;
+    for (int x = first; x <= last; ++x) {
+      const bool on = int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]) > ink.threshold / 2;
+      if (on && !inRun) ++r.runs;
+      inRun = on;
+      if (!on) continue;
+      if (r.left < 0) r.left = x;
+      r.right = x;
+    }
+    if (r.runs == 0) {
+      if (top >= 0) break;
+      continue;
+    }
+    if (top < 0) top = y;
+    rows.push_back(r);
+  }
+  // Further ink under a clear row is no part of a mark high in the line.
+  for (int y = top + int(rows.size()) + 1; y < h && top >= 0; ++y) {
+    for (int x = first; x <= last; ++x) {
+      if (ink.pixels[size_t(y) * size_t(w) + size_t(x)]) return false;
+    }
+  }
+  // A star hangs from the top of the line, a row or so, to above its middle; a plus sign stands
+  // lower, about the small letters' middle.
+  const int n = int(rows.size());
+  if (n < 3 || top > ink.firstRow + std::max(1.0, kLoneBracketTop * ink.height) ||
+      top + n - 1 > ink.firstRow + 0.55 * ink.height)
+    return false;
+  auto width = [&](int i) { return rows[size_t(i)].right - rows[size_t(i)].left + 1; };
+  int widest = 0;
+  for (int i = 1; i < n; ++i) widest = width(i) > width(widest) ? i : widest;
+  // The arms: wider than the top and than a row under them; the legs under that part again.
+  if (widest == 0 || widest >= n - 2 || width(widest) <= width(0)) return false;
+  int waist = widest + 1;
+  while (waist < n - 1 && width(waist) >= width(widest)) ++waist;
+  if (width(waist) >= width(widest)) return false;
+  // A ring's sides (a degree sign's) part its middle rows in two; a star's arms and waist are
+  // one stroke across.
+  for (int i = 1; i <= waist; ++i) {
+    if (rows[size_t(i)].runs > 1) return false;
+  }
+  return true;
+}
+
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
                        const QString& after)
 {

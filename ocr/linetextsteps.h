@@ -139,6 +139,11 @@ void barsReadAsIdeographs(QList<PlacedChar>* chars, const LineInk& ink);
 // where the recogniser reads the two glyphs as one, as a dash and its twin, or as none.
 bool equalsShaped(const LineInk& ink, int first, int last);
 
+// Whether the columns [first, last] hold a star: a mark in the upper half of the line whose arms
+// reach out wider than its top and than the waist under them, each row down to the waist one
+// stroke across, where a caret widens from its top down and a ring's sides stand apart.
+bool starShaped(const LineInk& ink, int first, int last);
+
 // The mark the recogniser passed over in a cell with ink, from the shape of its ink; empty when
 // the shape says nothing sure. `before` and `after` are the characters read beside the cell.
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
