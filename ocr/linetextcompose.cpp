@@ -366,10 +366,10 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
         cellOf.resize(text.size(), -1);
         continue;
       } else if (marks.at(k).text.size() == 1 &&
-                 QStringView(u"#+\u00B1\u00D7").contains(marks.at(k).text.at(0)) &&
+                 QStringView(u"#+\u00B1\u00D7Xx").contains(marks.at(k).text.at(0)) &&
                  starShaped(ink, int(ownFirst(centre)), int(ownLast(centre)))) {
-        // A mark that reaches down to the middle of the line or the baseline read where the
-        // cell holds a star high in it ("*#*" for "***").
+        // A mark or a letter that reaches down to the middle of the line or the baseline read
+        // where the cell holds a star high in it ("*#*", "*X*" for "***").
         text += QLatin1Char('*');
         cellOf.resize(text.size(), grid.cells.at(k));
       } else if (const QString bracket = bracketReadAsRound(k); !bracket.isEmpty()) {

@@ -163,7 +163,8 @@ class TstOcrGeneratedLines : public QObject {
   // zero or an O with one of the pair, or with neither ("slowCount0) {", "slowCountO)) {",
   // "blob.level);"); a one on its foot read as an l where the line's l's end without one
   // ("outline l.12"); a star between stars read as a hash, a plus or a plus-minus sign, whose
-  // strokes reach down to the baseline or the middle of the line ("*#*", "*+*" for "***").
+  // strokes reach down to the baseline or the middle of the line ("*#*", "*+*" for "***"), or
+  // as an X ("*X*").
   void misreadTunableLinesComeBackAsWritten_data()
   {
     QTest::addColumn<SweepLine>("line");
@@ -186,6 +187,8 @@ class TstOcrGeneratedLines : public QObject {
         {1000266, "Liberation Mono", 11, true},
         {1000295, "Liberation Mono", 11, true},
         {1000553, "Liberation Mono", 11, false},
+        {1000183, "Hack", 12, false},
+        {1000183, "Hack", 12, true},
     };
     for (const Cell& c : cells) {
       const SweepLine line =
