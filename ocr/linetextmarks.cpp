@@ -646,11 +646,12 @@ QString loneBracket(const LineInk& ink, double centre, double pitch)
   const int baseline = commonBottom(ink);
   for (const bool closing : {false, true}) {
     const BracketShape shape = openingBracketShape(ink, centre, pitch, closing);
-    // Round and square brackets and braces reach from the top of the line, a row or so, to
-    // below the baseline, where no letter of that shape ("c", "C") goes.
+    // Round and square brackets and braces reach from the top of the line, a row or so, to two
+    // rows or more below the baseline, where no letter of that shape ("c", "C") goes and a
+    // round glyph's overshoot reaches one.
     if (shape.kind.isEmpty() || shape.kind == QLatin1String("<") ||
         shape.top > ink.firstRow + std::max(1.0, kLoneBracketTop * ink.height) ||
-        shape.bottom <= baseline)
+        shape.bottom < baseline + 2)
       continue;
     return closing ? partnerBracket(shape.kind, false) : shape.kind;
   }
