@@ -232,7 +232,11 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   // and one read as "l" that stands on a foot is a "1" ("io1" read as "iol").
   const qsizetype footed = std::count_if(readL.begin(), readL.end(),
                                          [&](qsizetype k) { return footToTheLeft(inks.at(k)); });
-  const bool oneOnAFoot = footed > 0 && readL.size() - footed > footed;
+  // So too where the "l"s the words leave in no doubt all end without it ("outline l.12").
+  const bool wordsLFootless =
+      !smallL.isEmpty() && std::none_of(smallL.begin(), smallL.end(),
+                                        [&](qsizetype k) { return footToTheLeft(inks.at(k)); });
+  const bool oneOnAFoot = footed > 0 && (readL.size() - footed > footed || wordsLFootless);
 
   // Fonts whose small letters reach above the digits tell "l" from "1" by height alone.
   const bool tallAscenders = !std::isnan(ascenderTop) && ascenderTop <= capitalTop - 1;

@@ -183,6 +183,7 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
         // A zero drawn with a mark, passed over between two quotes ("''" for "'0'"), shows it.
         if (mark.isEmpty() && zeroInCell(ink, grid.origin, p, cell)) mark = QStringLiteral("0");
         if (mark.isEmpty()) mark = partnerMirrored(centre);
+        if (mark.isEmpty()) mark = loneBracket(ink, centre, p);
         if (mark.isEmpty()) continue;
         if (mark == QLatin1String("'") &&
             twoStrokesInEveryRow(ink, ownFirst(centre), ownLast(centre)))
@@ -198,14 +199,19 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
       }
       return pending;
     };
+    // The cells from the line's first ink to its last: a glyph the recogniser passed over may
+    // stand a space away from the text read (a brace closing a block before "else").
+    auto cellInked = [&](int cell) {
+      const double centre = grid.origin + p * cell;
+      return inkBetween(ink, centre - kCellCore * p, centre + kCellCore * p);
+    };
     int firstCell = grid.cells.front();
-    while (inkBetween(ink, grid.origin + p * (firstCell - 1) - kCellCore * p,
-                      grid.origin + p * (firstCell - 1) + kCellCore * p))
-      --firstCell;
+    for (int cell = firstCell - 1; grid.origin + p * cell + kCellCore * p >= 0; --cell)
+      if (cellInked(cell)) firstCell = cell;
     int lastCell = lastWritten;
-    while (inkBetween(ink, grid.origin + p * (lastCell + 1) - kCellCore * p,
-                      grid.origin + p * (lastCell + 1) + kCellCore * p))
-      ++lastCell;
+    const double inkEnd = double(ink.columns.size());
+    for (int cell = lastCell + 1; grid.origin + p * cell - kCellCore * p < inkEnd; ++cell)
+      if (cellInked(cell)) lastCell = cell;
     // Whether the ink in the cell centred at `centre` spans more columns than a quote's single
     // stroke: a double quote whose two strokes run together (small sizes, light on dark).
     auto wideStroke = [&](double centre) {
@@ -308,6 +314,13 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
         return {};
       return pair == first + second ? QString() : pair;
     };
+    // A ring read where its cell holds a bracket alone ("slowCount0)" for "slowCount())"): a
+    // ring's sides stand on both sides of its middle row.
+    auto bracketReadAsRound = [&](int k) -> QString {
+      const QString& c = marks.at(k).text;
+      if (c.size() != 1 || !QStringView(u"0Oo").contains(c.at(0))) return {};
+      return loneBracket(ink, grid.origin + p * grid.cells.at(k), p);
+    };
     const QString leadSpaces =
         cellsBetween(firstCell, grid.cells.front(), QString(), marks.front().text);
     if (!text.isEmpty()) text += leadSpaces;
@@ -352,6 +365,16 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
                              marks.at(k + 1).text);
         cellOf.resize(text.size(), -1);
         continue;
+      } else if (marks.at(k).text.size() == 1 &&
+                 QStringView(u"#+\u00B1\u00D7Xx").contains(marks.at(k).text.at(0)) &&
+                 starShaped(ink, int(ownFirst(centre)), int(ownLast(centre)))) {
+        // A mark or a letter that reaches down to the middle of the line or the baseline read
+        // where the cell holds a star high in it ("*#*", "*X*" for "***").
+        text += QLatin1Char('*');
+        cellOf.resize(text.size(), grid.cells.at(k));
+      } else if (const QString bracket = bracketReadAsRound(k); !bracket.isEmpty()) {
+        text += bracket;
+        cellOf.resize(text.size(), grid.cells.at(k));
       } else if (asciiColon(k)) {
         text += QLatin1Char(':');
         cellOf.resize(text.size(), grid.cells.at(k));

@@ -24,6 +24,8 @@ namespace {
 constexpr double kMostShortBracketShare = 0.6;
 constexpr double kInnerBracketShare = 1.0 / 6.0;
 constexpr double kLeastSquareStemShare = 0.75;
+// A bracket alone reaches up to this share of the line's height from its top.
+constexpr double kLoneBracketTop = 0.12;
 // A low bar (an underscore) stands out beyond kBarFloor of the line's strongest contrast across
 // kBarAcross of its cell's columns, in at most kMostBarRows rows whose ink adds up to
 // kLeastBarInk of the strongest contrast in each column: an underscore drawn thin at a small
@@ -133,6 +135,88 @@ bool percentShaped(const LineInk& ink, int first, int last, int top, int bottom)
     }
   }
   return upperLeft && lowerRight;
+}
+
+// An opening bracket's kind ("(", "[", "{" or "<") the cell centred at `centre` holds, with
+// the rows its ink spans; the cell taken reflected about its middle with `mirrored`, so that a
+// closing bracket shows as its partner. Across its middle row the ink keeps out of the inner
+// third of the cell (a brace's stem stands in the middle of it, its point beyond), its outer
+// edge is at that row (a tip, a bow, a point or a stem), its top and bottom rows reach further
+// in than that row (a bar's do not), and it is one stroke, with ink in every row from its top to
+// its bottom (an exclamation mark is not). Glyphs short of most of the line's height are angle
+// brackets; tall ones are told by the outer column: a square bracket's stem runs their whole
+// height, a round one's bow two rows or more of it, a brace's point one. No kind where the ink
+// says none of them.
+struct BracketShape {
+  QString kind;
+  int top = -1;
+  int bottom = -1;
+};
+BracketShape openingBracketShape(const LineInk& ink, double centre, double pitch, bool mirrored)
+{
+  const int w = int(ink.columns.size());
+  const int h = int(ink.pixels.size()) / w;
+  const int first = std::max(0, int(std::lround(centre - 0.5 * pitch)));
+  const int end = std::min(w, int(std::lround(centre + 0.5 * pitch)));
+  // Column i of the cell counted from its outer edge, the left one of an opening bracket.
+  auto column = [&](int i) { return mirrored ? end - 1 - i : first + i; };
+  const int n = end - first;
+  auto inked = [&](int i, int y) {
+    return ink.pixels[size_t(y) * size_t(w) + size_t(column(i))] != 0;
+  };
+  // A thin stroke falling between two columns keeps half the ink's contrast in each.
+  auto fringe = [&](int i, int y) {
+    return int(ink.contrast[size_t(y) * size_t(w) + size_t(column(i))]) > ink.threshold / 2;
+  };
+  BracketShape shape;
+  int outer = -1;
+  for (int i = 0; i < n; ++i) {
+    for (int y = 0; y < h; ++y) {
+      if (!inked(i, y)) continue;
+      if (outer < 0) outer = i;
+      shape.top = shape.top < 0 ? y : std::min(shape.top, y);
+      shape.bottom = std::max(shape.bottom, y);
+    }
+  }
+  if (outer < 0) return {};
+  const int top = shape.top;
+  const int bottom = shape.bottom;
+  const int middle = (top + bottom) / 2;
+  const int inner = mirrored ? end - 1 - int(std::floor(centre - kInnerBracketShare * pitch))
+                             : int(std::ceil(centre + kInnerBracketShare * pitch)) - first;
+  for (int i = std::max(0, inner); i < n; ++i) {
+    if (inked(i, middle)) return {};
+  }
+  auto innermost = [&](int y) {
+    int in = -1;
+    for (int i = 0; i < n; ++i) in = inked(i, y) ? i : in;
+    return in;
+  };
+  if (innermost(top) <= innermost(middle) || innermost(bottom) <= innermost(middle)) return {};
+  for (int y = top; y <= bottom; ++y) {
+    bool stroke = false;
+    for (int i = 0; i < n && !stroke; ++i) stroke = fringe(i, y);
+    if (!stroke) return {};
+  }
+  int outermost = -1;
+  for (int i = n - 1; i >= 0; --i) outermost = inked(i, middle) ? i : outermost;
+  if (outermost < 0 || outermost > outer + 1) return {};
+  auto kind = [&](const char* k) {
+    shape.kind = QString::fromLatin1(k);
+    return shape;
+  };
+  if (bottom - top + 1 < kMostShortBracketShare * ink.height) return kind("<");
+  int stem = 0;
+  for (int y = top; y <= bottom; ++y) stem += inked(outer, y) ? 1 : 0;
+  if (stem >= kLeastSquareStemShare * (bottom - top + 1)) return kind("[");
+  int fringeOuter = -1;
+  for (int i = 0; i < n && fringeOuter < 0; ++i) {
+    for (int y = top; y <= bottom && fringeOuter < 0; ++y) fringeOuter = fringe(i, y) ? i : -1;
+  }
+  if (fringeOuter < 0) return {};
+  int bow = 0;
+  for (int y = top; y <= bottom; ++y) bow += fringe(fringeOuter, y) ? 1 : 0;
+  return kind(bow >= 2 ? "(" : "{");
 }
 
 }  // namespace
@@ -262,6 +346,68 @@ bool equalsShaped(const LineInk& ink, int first, int last)
   const Bar& lower = bars.back();
   return level(upper) && level(lower) && std::abs(upper.left - lower.left) <= 1 &&
          std::abs(upper.right - lower.right) <= 1;
+}
+
+bool starShaped(const LineInk& ink, int first, int last)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.contrast.size() != ink.pixels.size() || ink.height < 4 || first < 0 ||
+      last >= w || last - first < 2)
+    return false;
+  const int h = int(ink.contrast.size()) / w;
+  // Each row's extent and runs of ink, its faint fringe taken as ink: a star's thin arms fall
+  // between pixels at the sizes of editors.
+  struct Row {
+    int left = -1;
+    int right = -1;
+    int runs = 0;
+  };
+  std::vector<Row> rows;
+  int top = -1;
+  for (int y = 0; y < h; ++y) {
+    Row r;
+    bool inRun = false;
+    for (int x = first; x <= last; ++x) {
+      const bool on = int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]) > ink.threshold / 2;
+      if (on && !inRun) ++r.runs;
+      inRun = on;
+      if (!on) continue;
+      if (r.left < 0) r.left = x;
+      r.right = x;
+    }
+    if (r.runs == 0) {
+      if (top >= 0) break;
+      continue;
+    }
+    if (top < 0) top = y;
+    rows.push_back(r);
+  }
+  // Further ink under a clear row is no part of a mark high in the line.
+  for (int y = top + int(rows.size()) + 1; y < h && top >= 0; ++y) {
+    for (int x = first; x <= last; ++x) {
+      if (ink.pixels[size_t(y) * size_t(w) + size_t(x)]) return false;
+    }
+  }
+  // A star hangs from the top of the line, a row or so, to above its middle; a plus sign stands
+  // lower, about the small letters' middle.
+  const int n = int(rows.size());
+  if (n < 3 || top > ink.firstRow + std::max(1.0, kLoneBracketTop * ink.height) ||
+      top + n - 1 > ink.firstRow + 0.55 * ink.height)
+    return false;
+  auto width = [&](int i) { return rows[size_t(i)].right - rows[size_t(i)].left + 1; };
+  int widest = 0;
+  for (int i = 1; i < n; ++i) widest = width(i) > width(widest) ? i : widest;
+  // The arms: wider than the top and than a row under them; the legs under that part again.
+  if (widest == 0 || widest >= n - 2 || width(widest) <= width(0)) return false;
+  int waist = widest + 1;
+  while (waist < n - 1 && width(waist) >= width(widest)) ++waist;
+  if (width(waist) >= width(widest)) return false;
+  // A ring's sides (a degree sign's) part its middle rows in two; a star's arms and waist are
+  // one stroke across.
+  for (int i = 1; i <= waist; ++i) {
+    if (rows[size_t(i)].runs > 1) return false;
+  }
+  return true;
 }
 
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
@@ -486,65 +632,30 @@ QString emptyBrackets(const LineInk& ink, double centre, double pitch)
   if (cellsUnlike(ink, centre, centre + pitch, pitch, true) > kMostUnlikeTwins ||
       cellsUnlike(ink, centre, centre + pitch, pitch, false) <= kMostUnlikeTwins)
     return {};
-  const int h = int(ink.pixels.size()) / w;
-  const int first = std::max(0, int(std::lround(centre - 0.5 * pitch)));
-  const int end = std::min(w, int(std::lround(centre + 0.5 * pitch)));
-  auto inked = [&](int x, int y) { return ink.pixels[size_t(y) * size_t(w) + size_t(x)] != 0; };
-  int top = -1;
-  int bottom = -1;
-  int outer = -1;
-  for (int x = first; x < end; ++x) {
-    for (int y = 0; y < h; ++y) {
-      if (!inked(x, y)) continue;
-      if (outer < 0) outer = x;
-      top = top < 0 ? y : std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
+  const BracketShape shape = openingBracketShape(ink, centre, pitch, false);
+  if (shape.kind.isEmpty()) return {};
+  return shape.kind + partnerBracket(shape.kind, false);
+}
+
+QString loneBracket(const LineInk& ink, double centre, double pitch)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.pixels.size() != ink.contrast.size() || ink.pixels.size() % size_t(w) != 0 ||
+      ink.bottom.size() != size_t(w) || ink.height < 4)
+    return {};
+  const int baseline = commonBottom(ink);
+  for (const bool closing : {false, true}) {
+    const BracketShape shape = openingBracketShape(ink, centre, pitch, closing);
+    // Round and square brackets and braces reach from the top of the line, a row or so, to two
+    // rows or more below the baseline, where no letter of that shape ("c", "C") goes and a
+    // round glyph's overshoot reaches one.
+    if (shape.kind.isEmpty() || shape.kind == QLatin1String("<") ||
+        shape.top > ink.firstRow + std::max(1.0, kLoneBracketTop * ink.height) ||
+        shape.bottom < baseline + 2)
+      continue;
+    return closing ? partnerBracket(shape.kind, false) : shape.kind;
   }
-  if (outer < 0) return {};
-  const int middle = (top + bottom) / 2;
-  for (int x = int(std::ceil(centre + kInnerBracketShare * pitch)); x < end; ++x) {
-    if (inked(x, middle)) return {};
-  }
-  // A bracket's ends turn inwards (a bar's do not): its top and bottom rows reach further in
-  // than its middle row.
-  auto innermost = [&](int y) {
-    int in = -1;
-    for (int x = first; x < end; ++x) in = inked(x, y) ? x : in;
-    return in;
-  };
-  if (innermost(top) <= innermost(middle) || innermost(bottom) <= innermost(middle)) return {};
-  // A bracket is one stroke from its top to its bottom: every row between holds ink, at least
-  // its faint fringe (at half the ink's contrast) where a thin stroke falls between two columns;
-  // an exclamation mark's rows between its stem and its dot hold none.
-  auto fringe = [&](int x, int y) {
-    return int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]) > ink.threshold / 2;
-  };
-  for (int y = top; y <= bottom; ++y) {
-    bool stroke = false;
-    for (int x = first; x < end && !stroke; ++x) stroke = fringe(x, y);
-    if (!stroke) return {};
-  }
-  // And its outer edge is at its middle (a tip, a bow, a point or a stem); a letter's or a
-  // colon's middle row stands in from its outer column or holds no ink.
-  int outermost = -1;
-  for (int x = end - 1; x >= first; --x) outermost = inked(x, middle) ? x : outermost;
-  if (outermost < 0 || outermost > outer + 1) return {};
-  if (bottom - top + 1 < kMostShortBracketShare * ink.height) return QStringLiteral("<>");
-  int stem = 0;
-  for (int y = top; y <= bottom; ++y) stem += inked(outer, y) ? 1 : 0;
-  if (stem >= kLeastSquareStemShare * (bottom - top + 1)) return QStringLiteral("[]");
-  // The outer column of a round bracket's bow holds two rows or more, even of its faint fringe;
-  // a brace's point a single row.
-  int fringeOuter = -1;
-  for (int x = first; x < end && fringeOuter < 0; ++x) {
-    for (int y = top; y <= bottom && fringeOuter < 0; ++y) fringeOuter = fringe(x, y) ? x : -1;
-  }
-  if (fringeOuter < 0) return {};
-  int bow = 0;
-  for (int y = top; y <= bottom; ++y) bow += fringe(fringeOuter, y) ? 1 : 0;
-  if (bow >= 2) return QStringLiteral("()");
-  return QStringLiteral("{}");
+  return {};
 }
 
 QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const QString& before,

@@ -139,6 +139,11 @@ void barsReadAsIdeographs(QList<PlacedChar>* chars, const LineInk& ink);
 // where the recogniser reads the two glyphs as one, as a dash and its twin, or as none.
 bool equalsShaped(const LineInk& ink, int first, int last);
 
+// Whether the columns [first, last] hold a star: a mark in the upper half of the line whose arms
+// reach out wider than its top and than the waist under them, each row down to the waist one
+// stroke across, where a caret widens from its top down and a ring's sides stand apart.
+bool starShaped(const LineInk& ink, int first, int last);
+
 // The mark the recogniser passed over in a cell with ink, from the shape of its ink; empty when
 // the shape says nothing sure. `before` and `after` are the characters read beside the cell.
 QString passedOverMark(const LineInk& ink, double from, double to, const QString& before,
@@ -164,6 +169,11 @@ QString markBesideItsTwin(const LineInk& ink, double centre, double pitch, const
 // a square bracket's stem runs their whole height, a round one's bow two rows or more of it, a
 // brace's point one. Empty where the ink says none of them.
 QString emptyBrackets(const LineInk& ink, double centre, double pitch);
+
+// The bracket a cell passed over holds alone, opening or closing, drawn as emptyBrackets tells
+// the opening one of a pair; only round and square ones and braces, which reach from the
+// capitals' height to below the baseline. Empty where the ink says none of them.
+QString loneBracket(const LineInk& ink, double centre, double pitch);
 
 // How far a mark high in the line leans, in the columns [from, to]: how many pixels the middle
 // of its ink moves to the right a row down. A backtick falls to the right, 0.4 pixels a row or

@@ -157,11 +157,62 @@ class TstOcrGeneratedLines : public QObject {
     QCOMPARE(text, line.text());
   }
 
+  // Tunable lines misread in cells of the weak sizes, each drawn in its one cell: a brace
+  // alone at a line's end or start, a space away from the text, passed over ("slowCount())" for
+  // "slowCount()) {", "else if" for "} else if"); an empty pair of round brackets read as a
+  // zero or an O with one of the pair, or with neither ("slowCount0) {", "slowCountO)) {",
+  // "blob.level);"); a one on its foot read as an l where the line's l's end without one
+  // ("outline l.12"); a star between stars read as a hash, a plus or a plus-minus sign, whose
+  // strokes reach down to the baseline or the middle of the line ("*#*", "*+*" for "***"), or
+  // as an X ("*X*").
+  void misreadTunableLinesComeBackAsWritten_data()
+  {
+    QTest::addColumn<SweepLine>("line");
+    struct Cell {
+      qint64 seed;
+      const char* family;
+      int px;
+      bool dark;
+    };
+    const Cell cells[] = {
+        {1000011, "Noto Sans Mono CJK SC", 12, true},
+        {1000011, "Noto Sans Mono CJK SC", 13, true},
+        {1000500, "Noto Mono", 13, false},
+        {1000011, "Noto Sans Mono CJK SC", 11, true},
+        {1000011, "Noto Sans Mono CJK SC", 16, false},
+        {1000258, "Noto Sans Mono CJK SC", 12, false},
+        {1000258, "Noto Sans Mono CJK SC", 16, false},
+        {1000306, "DejaVu Sans Mono", 11, true},
+        {1000266, "Liberation Mono", 11, false},
+        {1000266, "Liberation Mono", 11, true},
+        {1000295, "Liberation Mono", 11, true},
+        {1000553, "Liberation Mono", 11, false},
+        {1000183, "Hack", 12, false},
+        {1000183, "Hack", 12, true},
+    };
+    for (const Cell& c : cells) {
+      const SweepLine line =
+          t::generatedCodeLine(c.seed, QString::fromUtf8(c.family), c.px, c.dark);
+      QTest::addRow("%lld %s", c.seed, qPrintable(line.describe())) << line;
+    }
+  }
+
+  void misreadTunableLinesComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(SweepLine, line);
+    if (!QFontDatabase::hasFamily(line.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    const QString text = read(line, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(text, line.text());
+  }
+
   // Counted lines: how many come back exactly, per cell and overall, and nothing else; a
   // reading's failure fails the test, a line's text is never shown. The prose lines meet their
-  // aim of 95 % exact. The code lines are held to theirs, every cell at least 97 % (here: each of
-  // its lines) and 98.5 % overall, which the tree does not meet yet: expected to fail until it
-  // does, and then asserted.
+  // aim of 95 % exact, and the code lines theirs, every cell at least 97 % (here: each of its
+  // lines) and 98.5 % overall.
   void countedLinesAreOnlyCounted()
   {
     if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
@@ -208,7 +259,6 @@ class TstOcrGeneratedLines : public QObject {
     QCOMPARE(failures, 0);
     QVERIFY2(prose.exact >= 0.95 * prose.total,
              qPrintable(QStringLiteral("%1/%2").arg(prose.exact).arg(prose.total)));
-    QEXPECT_FAIL("", "Misread counted code lines remain", Continue);
     QVERIFY(below.isEmpty() && code.exact >= 0.985 * code.total);
   }
 };

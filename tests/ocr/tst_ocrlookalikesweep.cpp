@@ -254,7 +254,8 @@ class TstOcrLookAlikeSweep : public QObject {
   // Look-alikes the recogniser reads right, which the font's drawings must not turn into their
   // twins: a bold prompt's l's laid over the regular face ("1ina@dev:~/1ib"), DejaVu's serifed
   // capital I at a line's start or in quotes ("1OrderLoader", "'1'"), a capital L before digits
-  // ("l10nText").
+  // ("l10nText"), and a zero whose round bottom overshoots the baseline by a row, which the
+  // shape of a bracket alone must not take ("carl@nl]1").
   void lookAlikesReadRightStayRight_data()
   {
     QTest::addColumn<QString>("family");
@@ -274,6 +275,8 @@ class TstOcrLookAlikeSweep : public QObject {
         {"lina@dev", "~/lib", "ls -la", "Liberation Mono", 14, 2, true},
         {"lena@dev", "~/lib", "ls -la", "Liberation Mono", 14, 1, true},
         {"ola@lb1", "~/log/old", "less all.log", "Liberation Mono", 14, 2, true},
+        {"carl@nl01", "~/Downloads", "ls", "Hack", 13, 0, false},
+        {"carl@nl01", "~/Downloads", "ls", "Hack", 13, 0, true},
     };
     for (const Prompt& p : prompts) {
       const t::PromptSample s{QString::fromUtf8(p.user),
