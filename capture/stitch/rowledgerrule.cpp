@@ -299,10 +299,10 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     // apart; the page goes on below a marked gap, which is right about what is known either way.
     const bool farOnInk = motion && !motion->wheel && count == 0 && c.ink.size() == 1;
     // Notches that may have moved the view past every row stitched leave a place past them as
-    // open as a fit whose rows the stretch shows elsewhere too: the page repeats those rows, and
-    // the view may show them again further on.
-    if (place != INT_MIN && !notchesAlone && motion && motion->wheel && hi >= on.end() &&
-        sharedRowsRecur(v, pass.stretches[size_t(current)], place))
+    // open as a fit on blank rows only, or one whose rows the stretch shows elsewhere too: the
+    // page repeats those rows, and the view may show them again further on.
+    if (place != INT_MIN && motion && motion->wheel && hi >= on.end() &&
+        (notchesAlone || sharedRowsRecur(v, pass.stretches[size_t(current)], place)))
       place = INT_MIN;
     // Back up over a tie: the view may lie on a stretch before, on its ink alone.
     if (place == INT_MIN) {

@@ -35,12 +35,12 @@ const std::vector<quint32> kOpenFromFramesAlone = {501, 503, 510};
 //   last notch, or from a view on ink onto a blank one, or over blank rows, seen only in the
 //   scroll bar the matching leaves out, or a frame after a notch, taken for a glide;
 // - notches counted across a view that the page's top had stopped short of one;
-// - flings or drags onto a fit of a few rows that the page repeats, where the view had gone
-//   past them all;
+// - flings or drags onto a fit of a few rows that the page repeats, or onto blank rows only,
+//   where the view had gone past them all;
 // - a notch's size that only a glide the measures are at odds with single out, over blank rows.
 const std::vector<quint32> kOnceSilent = {
     300390, 301126, 301326, 301632, 302367, 302695, 302759, 302843, 303128, 303175,
-    303184, 303271, 303422, 303822, 303896, 304071, 304215, 304548, 304941,
+    303184, 303271, 303422, 303822, 303896, 304071, 304215, 304548, 304941, 305839,
 };
 
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
