@@ -263,9 +263,10 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
   }
   // The last frame the matching kept is the last the record was given, or one alike. Alike over
   // the record's own columns: a scroll bar the matching leaves out still tells the record that
-  // the page moved under a blank view.
-  s.rowLedger.add(frame, wheel, sameRegion(frame, s.lastFrame, s.ledgerRegion));
-  const bool sameView = sameRegion(frame, s.lastFrame, s.regionDevice);
+  // the page moved under a blank view. The matching's region lies within them.
+  const bool sameColumns = sameRegion(frame, s.lastFrame, s.ledgerRegion);
+  s.rowLedger.add(frame, wheel, sameColumns);
+  const bool sameView = sameColumns || sameRegion(frame, s.lastFrame, s.regionDevice);
   // The pump grabs on while the user reads: a frame that repeats the last one adds nothing
   // and is not worth matching. A blank view that repeats while the page scrolled is the
   // exception: it may as well have moved on over more blank rows, which the next frame with

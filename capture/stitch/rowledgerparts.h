@@ -202,6 +202,13 @@ struct Motion {
   }
 
   bool exact() const { return rowsLo == rowsHi; }
+  // The same motion by the glide the notch's measures bear out.
+  Motion cautious() const
+  {
+    Motion c = *this;
+    c.glide = cautiousGlide;
+    return c;
+  }
   int frames() const { return int(downs.size()) - 1; }
   // Notches turned in frames (a, b].
   int downIn(int a, int b) const

@@ -244,10 +244,7 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
   pass.stretchOf[0] = 0;
   // The motion by the glide the notch's measures bear out, where it is longer than the one seen.
   std::optional<Motion> cautious;
-  if (motion && motion->cautiousGlide > motion->glide) {
-    cautious = *motion;
-    cautious->glide = motion->cautiousGlide;
-  }
+  if (motion && motion->cautiousGlide > motion->glide) cautious = motion->cautious();
   int current = 0;
   // Rows views without ink showed since a view was last placed.
   std::set<uint64_t> flatSeen;
@@ -416,8 +413,7 @@ LedgerReading Reader::read()
   // place the notches since the last view on ink allow it, it did not come by those notches:
   // the page was dragged, and the notches bound nothing across it.
   if (motion.wheel) {
-    Motion wide = motion;
-    wide.glide = std::max(motion.glide, motion.cautiousGlide);
+    const Motion wide = motion.cautious();
     int inked = -1;
     for (int v = 1; v < n; ++v) {
       if (second.stretchOf[size_t(v) - 1] >= 0) inked = v - 1;
@@ -490,8 +486,7 @@ LedgerReading Reader::read()
   // in the parts of notches at either end of one step, not in a longer one.
   std::vector<int> cutShort;
   if (motion.wheel) {
-    Motion wide = motion;
-    wide.glide = std::max(motion.glide, motion.cautiousGlide);
+    const Motion wide = motion.cautious();
     std::vector<int> lastOn(stretches, -1);
     std::vector<int> since(stretches, -1);
     auto accounted = [&](const Stretch& st, int u, int v) {
