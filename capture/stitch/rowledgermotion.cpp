@@ -177,6 +177,11 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   // rest: between two such views of one stretch the page moved by whole notches, however its
   // glides went. Where every such pair measures one size, that is the notch's, whatever views
   // caught in a glide's slow end made of it.
+  // The last view on ink is no such view: it may rest where the page's end stopped it, short of
+  // the notches turned on the way there, and nothing after it shows whether it did.
+  int lastInked = -1;
+  for (int v = 0; v < n; ++v)
+    if (stretchOf[size_t(v)] >= 0) lastInked = v;
   long long restRows = 0;
   int restPairs = 0;
   bool restAgree = true;
@@ -185,7 +190,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     for (size_t i = 0; i < st.views.size() && restAgree; ++i) {
       const RowLedger::View& view = views[size_t(st.views[i])];
       const int last = view.firstFrame + view.frames - 1;
-      if (view.frames < 2 ||
+      if (view.frames < 2 || st.views[i] == lastInked ||
           m.downIn(view.firstFrame - 1, last) + m.upIn(view.firstFrame - 1, last) != 0)
         continue;
       if (before >= 0) {

@@ -519,11 +519,64 @@ LedgerReading Reader::read()
   // measured is still open.
   const bool sizeKnown = motion.exact();
   if (motion.wheel && motion.rowsLikely > 0) {
+    // Views at rest on one stretch lie whole notches apart. A view shown twice or more with no
+    // notch turned while it stood is surely at rest; one the glide alone takes as at rest may
+    // still be in a notch's slow end, short of where its last notches lead. Two views that lie
+    // otherwise, with nothing between them the notches cannot account for, are one such, or
+    // both: the one whose place falls short the way its last notch went is doubted, and both
+    // where that does not tell them apart or the other is surely at rest. A doubted view
+    // measures no tie.
+    std::vector<bool> restDoubted(size_t(n), false);
+    {
+      struct Rest {
+        int view;
+        int frame;
+        long long key;  // its place less the rows its notches since the start moved it
+        int way;        // the way its last notch went: 1 down, -1 up, 0 none
+        bool held;
+      };
+      std::vector<std::vector<Rest>> rests(stretches);
+      for (int v = 0; v < n; ++v) {
+        const int s = pass.stretchOf[size_t(v)];
+        const int f = s >= 0 ? settledFrame(v) : -1;
+        if (f < 0 || stoodThrough(v) || v == lastInked) continue;
+        const RowLedger::View& view = views[size_t(v)];
+        const int last = view.firstFrame + view.frames - 1;
+        const bool held =
+            view.frames >= 2 &&
+            motion.downIn(view.firstFrame - 1, last) + motion.upIn(view.firstFrame - 1, last) == 0;
+        int way = 0;
+        for (int g = f; g >= 0 && way == 0; --g) {
+          const int turned = motion.downIn(g - 1, g) - motion.upIn(g - 1, g);
+          way = turned > 0 ? 1 : turned < 0 ? -1 : 0;
+        }
+        const long long turned = motion.downIn(-1, f) - motion.upIn(-1, f);
+        rests[size_t(s)].push_back(
+            {v, f, pass.stretches[size_t(s)].placeOf(v) - motion.rowsLikely * turned, way, held});
+      }
+      // Whether a's place falls short of b's the way a's last notch went.
+      auto shortOf = [](const Rest& a, const Rest& b) {
+        return (a.way > 0 && a.key < b.key) || (a.way < 0 && a.key > b.key);
+      };
+      for (const std::vector<Rest>& on : rests) {
+        for (size_t i = 0; i < on.size(); ++i) {
+          if (on[i].held) continue;
+          for (size_t j = 0; j < on.size() && !restDoubted[size_t(on[i].view)]; ++j) {
+            if (j == i || on[i].key == on[j].key) continue;
+            const int a = std::min(on[i].frame, on[j].frame);
+            const int b = std::max(on[i].frame, on[j].frame);
+            if (!motion.explained(a, b) || cutBetween(a, b)) continue;
+            const bool otherShort = !on[j].held && shortOf(on[j], on[i]) && !shortOf(on[i], on[j]);
+            restDoubted[size_t(on[i].view)] = !otherShort;
+          }
+        }
+      }
+    }
     int lastRest = -1;
     int lastFrame = -1;
     for (int v = 0; v < n; ++v) {
       const int s = pass.stretchOf[size_t(v)];
-      const int f = s >= 0 ? settledFrame(v) : -1;
+      const int f = s >= 0 && !restDoubted[size_t(v)] ? settledFrame(v) : -1;
       if (f < 0) continue;
       if (lastRest >= 0) {
         const int r = pass.stretchOf[size_t(lastRest)];
@@ -665,6 +718,8 @@ LedgerReading Reader::read()
   for (int v = 0; v < n; ++v)
     if (viewPlace[size_t(v)] != LLONG_MIN) lastInkView = v;
   bool guessedEnd = false;
+  // Where views without ink stood, frame by frame.
+  std::vector<long long> blankShown;
   int anchor = 0;
   int anchorFrame = -1;
   int lastInk = 0;
@@ -701,6 +756,7 @@ LedgerReading Reader::read()
         if (v > lastInkView) guessedEnd = true;
       }
       framePlace[size_t(f)] = p;
+      blankShown.push_back(p);
       // Past either end of the image, it showed blank rows there: as many as the notches
       // measure. Nothing else can: a blank view looks the same wherever it stands, and the
       // page's end stops the view short of the notches without a sign.
@@ -757,13 +813,26 @@ LedgerReading Reader::read()
     }
   }
   // Rows between stretches that views without ink showed: the blank row on either side. A hole
-  // with unlike rows around it is rows nothing showed, marked as a gap.
+  // with unlike rows around it, or one no view without ink stood over, is rows nothing showed,
+  // marked as a gap: the page may have carried ink there.
+  std::vector<int> shownFrom(height + 1, 0);
+  for (const long long p : blankShown) {
+    const long long a = std::clamp<long long>(p - extendTop, 0, (long long)height);
+    const long long b = std::clamp<long long>(p + m_rows - extendTop, 0, (long long)height);
+    if (a < b) {
+      ++shownFrom[size_t(a)];
+      --shownFrom[size_t(b)];
+    }
+  }
+  for (size_t i = 1; i <= height; ++i) shownFrom[i] += shownFrom[i - 1];
   for (size_t i = 0; i < height; ++i) {
     if (filled[i] != 0) continue;
     size_t j = i;
     while (j < height && filled[j] == 0) ++j;
+    const bool shown = std::all_of(shownFrom.begin() + long(i), shownFrom.begin() + long(j),
+                                   [](int c) { return c > 0; });
     if (i > 0 && j < height && filled[i - 1] == 1 && filled[j] == 1 &&
-        rowIds[i - 1] == rowIds[j]) {
+        rowIds[i - 1] == rowIds[j] && shown) {
       for (size_t k = i; k < j; ++k) rows[k] = rows[i - 1];
     } else {
       ++out.open;
