@@ -288,8 +288,11 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     } else if (inkInside == 1) {
       place = *std::find_if(c.ink.begin(), c.ink.end(), [&](int d) { return d >= lo && d <= hi; });
     } else if (count == 0 && c.ink.size() == 1 && motion->wheel && !pastTheRows) {
-      // The ink alone allows it, however far from where the notches lead.
-      place = c.ink.front();
+      // The ink alone allows it, however far from where the notches lead: the page moved
+      // otherwise than they say (a drag), and they bound nothing. Rows of the fit that the
+      // stretch shows elsewhere too leave it as open as a place past the rows stitched.
+      if (!sharedRowsRecur(v, pass.stretches[size_t(current)], c.ink.front()))
+        place = c.ink.front();
     }
     // Unwatched, a step far past the pace onto rows that fit is one of two things the ink leaves
     // open: a flick, or a jump past the view onto rows met again (a banner). Nothing tells them

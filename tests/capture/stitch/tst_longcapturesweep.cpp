@@ -36,7 +36,7 @@ const std::vector<quint32> kOpenFromFramesAlone = {501, 503, 510};
 //   scroll bar the matching leaves out, or a frame after a notch, taken for a glide;
 // - notches counted across a view that the page's top had stopped short of one;
 // - flings or drags onto a fit of a few rows that the page repeats, or onto blank rows only,
-//   where the view had gone past them all;
+//   where the view had gone past them all, or a drag no notch came with onto such a fit;
 // - a notch's size that only a glide the measures are at odds with single out, over blank rows;
 // - a tie measured from a view the glide took as at rest while its notch's slow end still moved
 //   it, or a notch's size taken from the last view, which the page's end had stopped short;
