@@ -71,7 +71,9 @@ constexpr double kPitchErrorsOff = 3.0;
 // cell's centre).
 // The phase the ink is judged at is its own choice, and over a few boundaries it finds faint
 // columns between the letters of a proportional word too: a line is judged so only with at
-// least kLeastFaintBoundaries boundaries between neighbouring glyphs.
+// least kLeastFaintBoundaries boundaries between neighbouring glyphs, or where a narrow glyph
+// has more room than any proportional font gives it (a short line, "# Fill end", whose i
+// stands in a whole cell).
 constexpr double kFaintFloor = 0.1;
 constexpr double kFaintBoundary = 0.5;
 constexpr double kCellMiddle = 0.25;
@@ -478,7 +480,7 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   const double most = kMostInkedBoundaries * boundaries.size();
   Placing placing;
   if (judged == Boundaries::Faint) {
-    if (boundaries.size() < kLeastFaintBoundaries) return {};
+    if (boundaries.size() < kLeastFaintBoundaries && room < kSureNarrowGlyphRoom) return {};
     placing = centred(mostDrift);
     if (placing.crossed > most) return {};
   } else {

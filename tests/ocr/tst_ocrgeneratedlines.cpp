@@ -164,7 +164,8 @@ class TstOcrGeneratedLines : public QObject {
   // "blob.level);"); a one on its foot read as an l where the line's l's end without one
   // ("outline l.12"); a star between stars read as a hash, a plus or a plus-minus sign, whose
   // strokes reach down to the baseline or the middle of the line ("*#*", "*+*" for "***"), or
-  // as an X ("*X*").
+  // as an X ("*X*"); a short line on a dark page whose glyphs' fringes run into each other's
+  // cells, read as a proportional one ("# FiLL end", "ping -c 1 L12. lan").
   void misreadTunableLinesComeBackAsWritten_data()
   {
     QTest::addColumn<SweepLine>("line");
@@ -189,6 +190,8 @@ class TstOcrGeneratedLines : public QObject {
         {1000553, "Liberation Mono", 11, false},
         {1000183, "Hack", 12, false},
         {1000183, "Hack", 12, true},
+        {1000210, "Noto Sans Mono CJK SC", 12, true},
+        {1000227, "Noto Sans Mono CJK SC", 12, true},
     };
     for (const Cell& c : cells) {
       const SweepLine line =
