@@ -579,8 +579,17 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
       if (!inkBetween(ink, centre - kCellCore * pitch, centre + kCellCore * pitch) ||
           !(inkAt(ink, centre - 0.5 * pitch) || inkAt(ink, centre + 0.5 * pitch)))
         continue;
+      // Two glyphs drawn alike side by side and both passed over ("==" read as neither, its
+      // bars run together on a dark page) run into each other's cells: ink repeated pixel for
+      // pixel a cell apart is the grid's own, no spill of a proportional word.
+      const int firstPassed = cells.at(k) + widths.at(k);
+      if ((cell > firstPassed &&
+           cellsUnlike(ink, centre - pitch, centre, pitch, false) <= kMostUnlikeTwins) ||
+          (cell + 1 < cells.at(k + 1) &&
+           cellsUnlike(ink, centre, centre + pitch, pitch, false) <= kMostUnlikeTwins))
+        continue;
       ++spilled;
-      const QString before = cell == cells.at(k) + widths.at(k) ? chars.at(k).text : QString();
+      const QString before = cell == firstPassed ? chars.at(k).text : QString();
       const QString after = cell + 1 == cells.at(k + 1) ? chars.at(k + 1).text : QString();
       // A glyph drawn as its neighbour is (again, or mirrored) may run into the neighbour's
       // cell, as the neighbour runs into its own.

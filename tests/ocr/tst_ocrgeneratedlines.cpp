@@ -165,7 +165,8 @@ class TstOcrGeneratedLines : public QObject {
   // ("outline l.12"); a star between stars read as a hash, a plus or a plus-minus sign, whose
   // strokes reach down to the baseline or the middle of the line ("*#*", "*+*" for "***"), or
   // as an X ("*X*"); a short line on a dark page whose glyphs' fringes run into each other's
-  // cells, read as a proportional one ("# FiLL end", "ping -c 1 L12. lan").
+  // cells, read as a proportional one ("# FiLL end", "ping -c 1 L12. lan"), and one whose
+  // equals signs, run together, were both passed over ("image0.0.4").
   void misreadTunableLinesComeBackAsWritten_data()
   {
     QTest::addColumn<SweepLine>("line");
@@ -192,6 +193,7 @@ class TstOcrGeneratedLines : public QObject {
         {1000183, "Hack", 12, true},
         {1000210, "Noto Sans Mono CJK SC", 12, true},
         {1000227, "Noto Sans Mono CJK SC", 12, true},
+        {1000067, "Noto Sans Mono CJK SC", 12, true},
     };
     for (const Cell& c : cells) {
       const SweepLine line =
