@@ -166,7 +166,8 @@ class TstOcrGeneratedLines : public QObject {
   // strokes reach down to the baseline or the middle of the line ("*#*", "*+*" for "***"), or
   // as an X ("*X*"); a short line on a dark page whose glyphs' fringes run into each other's
   // cells, read as a proportional one ("# FiLL end", "ping -c 1 L12. lan"), and one whose
-  // equals signs, run together, were both passed over ("image0.0.4").
+  // equals signs, run together, were both passed over ("image0.0.4"); an i read as a j, whose
+  // tail would hang below the baseline ("lille11.jo").
   void misreadTunableLinesComeBackAsWritten_data()
   {
     QTest::addColumn<SweepLine>("line");
@@ -194,6 +195,8 @@ class TstOcrGeneratedLines : public QObject {
         {1000210, "Noto Sans Mono CJK SC", 12, true},
         {1000227, "Noto Sans Mono CJK SC", 12, true},
         {1000067, "Noto Sans Mono CJK SC", 12, true},
+        {1000203, "Noto Sans Mono CJK SC", 11, true},
+        {1000203, "Noto Sans Mono CJK SC", 13, true},
     };
     for (const Cell& c : cells) {
       const SweepLine line =
