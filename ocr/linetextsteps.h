@@ -197,9 +197,9 @@ bool twoStrokesInEveryRow(const LineInk& ink, double first, double last);
 // no wider than a bar's from high in the line to below its baseline, as a bar's ink is.
 bool faintBar(const LineInk& ink, double from, double to);
 
-// Whether the columns [from, to] of a cell hold a stem: one stroke, no wider than a bar's across
-// its middle row, from high in the line down to its baseline, as an l, a 1 or a capital I
-// stands. A bar reaches below the baseline, a quote ends high in the line.
+// Whether the columns [from, to] of a cell hold a stem: one stroke, no wider than a bar's in
+// every row but its top and bottom two, from high in the line down to its baseline, as an l, a
+// 1 or a capital I stands. A bar reaches below the baseline, a quote ends high in the line.
 bool stemShaped(const LineInk& ink, double from, double to);
 
 // How unlike the ink of the cells centred at `a` and `b` is, as a share of all their ink: 0
