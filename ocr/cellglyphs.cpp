@@ -389,6 +389,10 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
       // A T stands on its stem alone; a glyph standing on a bar as wide as its top is a capital
       // I drawn with serifs ("LIMTT" for "LIMIT").
       (*text)[i] = QLatin1Char('I');
+    } else if (c == QLatin1Char('j') && !std::isnan(baseline) && reachesDownTo(i) <= baseline) {
+      // A j's tail hangs below the baseline; a dotted stem that ends on it is an i
+      // ("lille11.jo" for "lille11.io").
+      (*text)[i] = QLatin1Char('i');
     } else if (c == QLatin1Char('g') && !std::isnan(baseline) && !std::isnan(smallTop) &&
                reachesDownTo(i) <= baseline + 1 && r.top <= smallTop - 1 && counters(r) == 2) {
       // A g hangs below the baseline from the small letters' height; a glyph closing two

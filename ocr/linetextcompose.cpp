@@ -184,6 +184,10 @@ QString composeLineText(QList<PlacedChar> chars, const LineInk& ink, LineCells* 
         if (mark.isEmpty() && zeroInCell(ink, grid.origin, p, cell)) mark = QStringLiteral("0");
         if (mark.isEmpty()) mark = partnerMirrored(centre);
         if (mark.isEmpty()) mark = loneBracket(ink, centre, p);
+        // A stem passed over (a line's first l at 11-12 px, "iblevel" for "liblevel") is one of
+        // the stems: which one its ink and the line's heights tell with the other look-alikes.
+        if (mark.isEmpty() && stemShaped(ink, centre - 0.5 * p, centre + 0.5 * p - 1))
+          mark = QStringLiteral("l");
         if (mark.isEmpty()) continue;
         if (mark == QLatin1String("'") &&
             twoStrokesInEveryRow(ink, ownFirst(centre), ownLast(centre)))

@@ -71,7 +71,9 @@ constexpr double kPitchErrorsOff = 3.0;
 // cell's centre).
 // The phase the ink is judged at is its own choice, and over a few boundaries it finds faint
 // columns between the letters of a proportional word too: a line is judged so only with at
-// least kLeastFaintBoundaries boundaries between neighbouring glyphs.
+// least kLeastFaintBoundaries boundaries between neighbouring glyphs, or where a narrow glyph
+// has more room than any proportional font gives it (a short line, "# Fill end", whose i
+// stands in a whole cell).
 constexpr double kFaintFloor = 0.1;
 constexpr double kFaintBoundary = 0.5;
 constexpr double kCellMiddle = 0.25;
@@ -478,7 +480,7 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   const double most = kMostInkedBoundaries * boundaries.size();
   Placing placing;
   if (judged == Boundaries::Faint) {
-    if (boundaries.size() < kLeastFaintBoundaries) return {};
+    if (boundaries.size() < kLeastFaintBoundaries && room < kSureNarrowGlyphRoom) return {};
     placing = centred(mostDrift);
     if (placing.crossed > most) return {};
   } else {
@@ -577,8 +579,17 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
       if (!inkBetween(ink, centre - kCellCore * pitch, centre + kCellCore * pitch) ||
           !(inkAt(ink, centre - 0.5 * pitch) || inkAt(ink, centre + 0.5 * pitch)))
         continue;
+      // Two glyphs drawn alike side by side and both passed over ("==" read as neither, its
+      // bars run together on a dark page) run into each other's cells: ink repeated pixel for
+      // pixel a cell apart is the grid's own, no spill of a proportional word.
+      const int firstPassed = cells.at(k) + widths.at(k);
+      if ((cell > firstPassed &&
+           cellsUnlike(ink, centre - pitch, centre, pitch, false) <= kMostUnlikeTwins) ||
+          (cell + 1 < cells.at(k + 1) &&
+           cellsUnlike(ink, centre, centre + pitch, pitch, false) <= kMostUnlikeTwins))
+        continue;
       ++spilled;
-      const QString before = cell == cells.at(k) + widths.at(k) ? chars.at(k).text : QString();
+      const QString before = cell == firstPassed ? chars.at(k).text : QString();
       const QString after = cell + 1 == cells.at(k + 1) ? chars.at(k + 1).text : QString();
       // A glyph drawn as its neighbour is (again, or mirrored) may run into the neighbour's
       // cell, as the neighbour runs into its own.

@@ -595,6 +595,39 @@ bool faintBar(const LineInk& ink, double from, double to)
   return barShaped(ink, fringes, from, to);
 }
 
+bool stemShaped(const LineInk& ink, double from, double to)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.top.size() != ink.columns.size() || ink.height < 4) return false;
+  InkedColumns c;
+  for (int x = std::max(0, int(std::ceil(from))); x <= std::min(w - 1, int(std::floor(to))); ++x) {
+    if (!ink.columns[size_t(x)]) continue;
+    if (c.last < x - 1) ++c.strokes;
+    if (c.first < 0) c.first = x;
+    c.last = x;
+    c.top = std::min(c.top, int(ink.top[size_t(x)]));
+    c.bottom = std::max(c.bottom, int(ink.bottom[size_t(x)]));
+  }
+  if (c.first < 0 || c.strokes != 1 || ink.pixels.size() % size_t(w) != 0) return false;
+  // Between its ends the stem stands alone, one run of ink no wider than a bar's in every row;
+  // its top and bottom two rows may reach out (a 1's flag, an l's tail, a capital I's bars).
+  // A hash's bars cross its stems there.
+  const double widest = std::max(2.0, 0.25 * (to - from));
+  for (int y = c.top + 2; y <= c.bottom - 2; ++y) {
+    int across = 0;
+    int runs = 0;
+    for (int x = c.first; x <= c.last; ++x) {
+      const bool inked = ink.pixels[size_t(y) * size_t(w) + size_t(x)] != 0;
+      if (inked && (x == c.first || !ink.pixels[size_t(y) * size_t(w) + size_t(x - 1)])) ++runs;
+      across += inked ? 1 : 0;
+    }
+    if (runs != 1 || across > widest) return false;
+  }
+  const int bottom = c.bottom + rowsOnUnderTheBox(ink, c.first, c.last);
+  return c.bottom - c.top >= 4 && c.top <= ink.firstRow + 0.25 * ink.height &&
+         std::abs(bottom - commonBottom(ink)) <= 1;
+}
+
 double cellsUnlike(const LineInk& ink, double a, double b, double pitch, bool mirrored)
 {
   const int w = int(ink.columns.size());

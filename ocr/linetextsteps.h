@@ -197,6 +197,11 @@ bool twoStrokesInEveryRow(const LineInk& ink, double first, double last);
 // no wider than a bar's from high in the line to below its baseline, as a bar's ink is.
 bool faintBar(const LineInk& ink, double from, double to);
 
+// Whether the columns [from, to] of a cell hold a stem: one stroke, no wider than a bar's in
+// every row but its top and bottom two, from high in the line down to its baseline, as an l, a
+// 1 or a capital I stands. A bar reaches below the baseline, a quote ends high in the line.
+bool stemShaped(const LineInk& ink, double from, double to);
+
 // How unlike the ink of the cells centred at `a` and `b` is, as a share of all their ink: 0
 // where they are drawn pixel for pixel alike, 1 where no ink of one meets ink of the other. With
 // `mirrored` the cell at `b` is taken reflected about the boundary between the two. Glyphs stand

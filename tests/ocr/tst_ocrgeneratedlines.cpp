@@ -164,7 +164,11 @@ class TstOcrGeneratedLines : public QObject {
   // "blob.level);"); a one on its foot read as an l where the line's l's end without one
   // ("outline l.12"); a star between stars read as a hash, a plus or a plus-minus sign, whose
   // strokes reach down to the baseline or the middle of the line ("*#*", "*+*" for "***"), or
-  // as an X ("*X*").
+  // as an X ("*X*"); a short line on a dark page whose glyphs' fringes run into each other's
+  // cells, read as a proportional one ("# FiLL end", "ping -c 1 L12. lan"), and one whose
+  // equals signs, run together, were both passed over ("image0.0.4"); an i read as a j, whose
+  // tail would hang below the baseline ("lille11.jo"); a stem passed over at a word's start
+  // ("iblevel.so.2.11.7", "- ille11.jo:8000").
   void misreadTunableLinesComeBackAsWritten_data()
   {
     QTest::addColumn<SweepLine>("line");
@@ -189,6 +193,13 @@ class TstOcrGeneratedLines : public QObject {
         {1000553, "Liberation Mono", 11, false},
         {1000183, "Hack", 12, false},
         {1000183, "Hack", 12, true},
+        {1000210, "Noto Sans Mono CJK SC", 12, true},
+        {1000227, "Noto Sans Mono CJK SC", 12, true},
+        {1000067, "Noto Sans Mono CJK SC", 12, true},
+        {1000203, "Noto Sans Mono CJK SC", 11, true},
+        {1000203, "Noto Sans Mono CJK SC", 13, true},
+        {1000033, "Noto Sans Mono CJK SC", 11, true},
+        {1000203, "Noto Sans Mono CJK SC", 12, true},
     };
     for (const Cell& c : cells) {
       const SweepLine line =
