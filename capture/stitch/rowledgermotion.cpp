@@ -54,6 +54,11 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   // A notch's rows: each run of views on ink in a stretch bounds it, from the run's first view
   // to every later one and from each to the next. Bounds at odds with the rest are left out and
   // counted.
+  // The last view on ink may rest where the page's end stopped it, short of the notches turned
+  // on the way there, and nothing after it shows whether it did: no measure ends there.
+  int lastInked = -1;
+  for (int v = 0; v < n; ++v)
+    if (stretchOf[size_t(v)] >= 0) lastInked = v;
   std::vector<std::pair<long long, long long>> measures;
   auto notchRows = [&](long long* lo, long long* hi) {
     *lo = 1;
@@ -82,6 +87,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     };
     for (const Stretch& st : stretches) {
       for (size_t i = 1; i < st.views.size(); ++i) {
+        if (st.views[i] == lastInked) continue;
         for (const size_t from : {size_t(0), i - 1}) {
           const int a = views[size_t(st.views[from])].firstFrame;
           const int b = views[size_t(st.views[i])].firstFrame;
@@ -177,11 +183,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   // rest: between two such views of one stretch the page moved by whole notches, however its
   // glides went. Where every such pair measures one size, that is the notch's, whatever views
   // caught in a glide's slow end made of it.
-  // The last view on ink is no such view: it may rest where the page's end stopped it, short of
-  // the notches turned on the way there, and nothing after it shows whether it did.
-  int lastInked = -1;
-  for (int v = 0; v < n; ++v)
-    if (stretchOf[size_t(v)] >= 0) lastInked = v;
+  // The last view on ink is no such view, as above.
   long long restRows = 0;
   int restPairs = 0;
   bool restAgree = true;

@@ -39,7 +39,7 @@ const std::vector<quint32> kOpenFromFramesAlone = {501, 503, 510};
 //   where the view had gone past them all, or a drag no notch came with onto such a fit;
 // - a notch's size that only a glide the measures are at odds with single out, over blank rows;
 // - a tie measured from a view the glide took as at rest while its notch's slow end still moved
-//   it, or a notch's size taken from the last view, which the page's end had stopped short;
+//   it, or a notch's size measured to the last view, which the page's end had stopped short;
 // - rows no view showed between two views on blank rows, filled in as blank.
 const std::vector<quint32> kOnceSilent = {
     300390, 301126, 301326, 301632, 302367, 302695, 302759, 302843, 303128, 303175, 303184, 303271,
