@@ -139,10 +139,14 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   // short. Its measures of the notch disagree; a glide a frame or two longer, where they agree
   // on one size, is what the ink bears out, and a view the notches alone place must be settled
   // by that one.
+  // A window seen to jump (no glide) is refuted so where most of its measures are at odds: drags
+  // and the page's end put a few at odds, but a window that glides with a notch on every frame
+  // never shows a glide's end, and then nearly all its measures disagree.
   const int seenGlide = m.glide;
+  const bool refuted = atOdds > 0 && (seenGlide > 0 || 2 * size_t(atOdds) > measures.size());
   m.cautiousGlide = seenGlide;
-  for (int longer = seenGlide + 1;
-       seenGlide > 0 && atOdds > 0 && longer <= std::min(kLongestGlide, seenGlide + 2); ++longer) {
+  for (int longer = seenGlide + 1; refuted && longer <= std::min(kLongestGlide, seenGlide + 2);
+       ++longer) {
     explainWith(longer);
     long long l = 1;
     long long h = kUnbounded;
@@ -160,7 +164,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   // Measures still at odds with the longest glide tried, near the size the rest agree on (a
   // glide's slow end, not the page's end or a drag): the size is known only as far as they
   // spread.
-  const bool reconciled = atOdds == 0 || m.cautiousGlide > seenGlide || seenGlide == 0;
+  const bool reconciled = !refuted || m.cautiousGlide > seenGlide;
   long long spreadLo = m.rowsLo;
   long long spreadHi = m.rowsHi;
   const long long likely = m.exact() ? m.rowsLo : 0;

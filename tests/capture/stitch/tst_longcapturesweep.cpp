@@ -28,7 +28,7 @@ const std::vector<quint32> kOpenFromFramesAlone = {501, 503, 510};
 
 // Pages of the sweep that once came out wrong without a word, with the wheel known:
 // - windows that glide, whose notches come before the last row of a glide shows, or come on
-//   every frame so that no view rests between them;
+//   every frame so that no view rests between them, nor shows a glide's end at all;
 // - a glide whose slow end, hidden by the next notch, made the notch a row short over a long
 //   blank stretch;
 // - a thumb dragged from a blank view that the notches had moved on, a frame or two after the
