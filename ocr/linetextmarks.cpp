@@ -61,6 +61,23 @@ struct InkedColumns {
   int bottom = -1;
 };
 
+// The inked columns of the line among [from, to] and the rows their ink spans.
+InkedColumns inkedColumns(const LineInk& ink, double from, double to)
+{
+  InkedColumns c;
+  const int first = std::max(0, int(std::ceil(from)));
+  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
+  for (int x = first; x <= last; ++x) {
+    if (!ink.columns[size_t(x)]) continue;
+    if (c.last < x - 1) ++c.strokes;
+    if (c.first < 0) c.first = x;
+    c.last = x;
+    c.top = std::min(c.top, int(ink.top[size_t(x)]));
+    c.bottom = std::max(c.bottom, int(ink.bottom[size_t(x)]));
+  }
+  return c;
+}
+
 // Whether a cell's inked columns [from, to] make a bar: a thin stroke from high in the line to
 // below the baseline, where most columns' ink ends, under the box too where it goes on there; a
 // letter's stem ("l", "1") ends on the baseline.
@@ -414,21 +431,12 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
                        const QString& after)
 {
   if (ink.top.size() != ink.columns.size() || ink.height < 4) return {};
-  const int first = std::max(0, int(std::ceil(from)));
-  const int last = std::min(int(ink.columns.size()) - 1, int(std::floor(to)));
-  int strokes = 0;
-  int markTop = INT_MAX;
-  int markBottom = -1;
-  int firstInked = -1;
-  int lastInked = -1;
-  for (int x = first; x <= last; ++x) {
-    if (!ink.columns[size_t(x)]) continue;
-    if (lastInked < x - 1) ++strokes;
-    if (firstInked < 0) firstInked = x;
-    lastInked = x;
-    markTop = std::min(markTop, int(ink.top[size_t(x)]));
-    markBottom = std::max(markBottom, int(ink.bottom[size_t(x)]));
-  }
+  const InkedColumns mark = inkedColumns(ink, from, to);
+  const int strokes = mark.strokes;
+  const int markTop = mark.top;
+  const int markBottom = mark.bottom;
+  const int firstInked = mark.first;
+  const int lastInked = mark.last;
   if (firstInked < 0) return {};
   const double high = ink.firstRow + 0.45 * ink.height;
   const double low = ink.firstRow + 0.55 * ink.height;
@@ -467,8 +475,7 @@ QString passedOverMark(const LineInk& ink, double from, double to, const QString
   if (markTop > low && strokes == 1 && markBottom > commonBottom(ink) &&
       lastInked - firstInked + 1 <= std::max(2.0, kMostCommaShare * (to - from)))
     return QStringLiteral(",");
-  if (barShaped(ink, {strokes, firstInked, lastInked, markTop, markBottom}, from, to))
-    return QStringLiteral("|");
+  if (barShaped(ink, mark, from, to)) return QStringLiteral("|");
   if (strokes == 1 && equalsShaped(ink, firstInked, lastInked)) return QStringLiteral("=");
   // A wide glyph at a fractional pitch may reach a column into its neighbours' cells.
   const int w = int(ink.columns.size());
@@ -599,15 +606,7 @@ bool stemShaped(const LineInk& ink, double from, double to)
 {
   const int w = int(ink.columns.size());
   if (w == 0 || ink.top.size() != ink.columns.size() || ink.height < 4) return false;
-  InkedColumns c;
-  for (int x = std::max(0, int(std::ceil(from))); x <= std::min(w - 1, int(std::floor(to))); ++x) {
-    if (!ink.columns[size_t(x)]) continue;
-    if (c.last < x - 1) ++c.strokes;
-    if (c.first < 0) c.first = x;
-    c.last = x;
-    c.top = std::min(c.top, int(ink.top[size_t(x)]));
-    c.bottom = std::max(c.bottom, int(ink.bottom[size_t(x)]));
-  }
+  const InkedColumns c = inkedColumns(ink, from, to);
   if (c.first < 0 || c.strokes != 1 || ink.pixels.size() % size_t(w) != 0) return false;
   // Between its ends the stem stands alone, one run of ink no wider than a bar's in every row;
   // its top and bottom two rows may reach out (a 1's flag, an l's tail, a capital I's bars).

@@ -195,10 +195,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     int before = -1;
     for (size_t i = 0; i < st.views.size() && restAgree; ++i) {
       const RowLedger::View& view = views[size_t(st.views[i])];
-      const int last = view.firstFrame + view.frames - 1;
-      if (view.frames < 2 || st.views[i] == lastInked ||
-          m.downIn(view.firstFrame - 1, last) + m.upIn(view.firstFrame - 1, last) != 0)
-        continue;
+      if (st.views[i] == lastInked || !m.restedThrough(view.firstFrame, view.frames)) continue;
       if (before >= 0) {
         const RowLedger::View& from = views[size_t(st.views[size_t(before)])];
         const int notches =

@@ -223,6 +223,13 @@ struct Motion {
     b = std::clamp(b, -1, frames() - 1);
     return b > a ? ups[size_t(b) + 1] - ups[size_t(a) + 1] : 0;
   }
+  // Whether a view first shown at frame `first` and shown `frames` frames stood through two or
+  // more with no notch turned while it stood: it had come to rest.
+  bool restedThrough(int first, int frames) const
+  {
+    const int last = first + frames - 1;
+    return frames >= 2 && downIn(first - 1, last) + upIn(first - 1, last) == 0;
+  }
   // Every notch turned through frame f is shown whole at f.
   bool settledAt(int f) const { return downIn(f - glide, f) + upIn(f - glide, f) == 0; }
   // The same by the glide the notch's measures bear out.

@@ -538,24 +538,24 @@ LedgerReading Reader::read()
         int way;        // the way its last notch went: 1 down, -1 up, 0 none
         bool held;
       };
+      // The way the last notch turned through each frame went.
+      std::vector<int> lastWay(size_t(std::max(motion.frames(), 0)), 0);
+      for (int g = 0; g < motion.frames(); ++g) {
+        const int turned = motion.downIn(g - 1, g) - motion.upIn(g - 1, g);
+        lastWay[size_t(g)] = turned > 0 ? 1 : turned < 0 ? -1 : g > 0 ? lastWay[size_t(g) - 1] : 0;
+      }
       std::vector<std::vector<Rest>> rests(stretches);
       for (int v = 0; v < n; ++v) {
         const int s = pass.stretchOf[size_t(v)];
         const int f = s >= 0 ? settledFrame(v) : -1;
         if (f < 0 || stoodThrough(v) || v == lastInked) continue;
         const RowLedger::View& view = views[size_t(v)];
-        const int last = view.firstFrame + view.frames - 1;
-        const bool held =
-            view.frames >= 2 &&
-            motion.downIn(view.firstFrame - 1, last) + motion.upIn(view.firstFrame - 1, last) == 0;
-        int way = 0;
-        for (int g = f; g >= 0 && way == 0; --g) {
-          const int turned = motion.downIn(g - 1, g) - motion.upIn(g - 1, g);
-          way = turned > 0 ? 1 : turned < 0 ? -1 : 0;
-        }
+        const int way =
+            lastWay.empty() ? 0 : lastWay[size_t(std::min(f, int(lastWay.size()) - 1))];
         const long long turned = motion.downIn(-1, f) - motion.upIn(-1, f);
         rests[size_t(s)].push_back(
-            {v, f, pass.stretches[size_t(s)].placeOf(v) - motion.rowsLikely * turned, way, held});
+            {v, f, pass.stretches[size_t(s)].placeOf(v) - motion.rowsLikely * turned, way,
+             motion.restedThrough(view.firstFrame, view.frames)});
       }
       // Whether a's place falls short of b's the way a's last notch went.
       auto shortOf = [](const Rest& a, const Rest& b) {
