@@ -4,12 +4,12 @@
 #include "annotation/eraserbridge.h"
 #include "annotation/mosaiccache.h"
 #include "annotation/wheelaccumulator.h"
-#include "capture/stitch/longcapturestitcher.h"
 #include "capture/overlay/overlayresult.h"
 #include "capture/overlay/overlaytextline.h"
 #include "capture/overlay/paintsnapshot.h"
 #include "capture/overlay/regiondetector.h"
 #include "capture/overlay/stitchpreviewrect.h"
+#include "capture/stitch/longcapturestitcher.h"
 #include "core/captureddisplay.h"
 #include "core/recordprefs.h"
 #include "core/settingsconfig.h"
@@ -377,6 +377,8 @@ class CaptureOverlay : public QWidget {
   QPointer<platform::IInputMonitor> m_wheelMonitor;
   bool m_wheelKnown = false;
   LongCaptureStitcher::WheelSince m_lastFrameWheel;
+  // Mouse buttons down as the monitor last reported, while a scrolling capture watches.
+  int m_buttonsHeld = 0;
   QImage m_latestFrame;
   QImage m_composedImage;
   QImage m_stitchedImage;

@@ -28,11 +28,14 @@ class LongCaptureStitcher {
  public:
   // What the wheel did since the frame before, as the desktop's input monitor saw it: notches
   // turned down (the page moving up the view) and up. known is false where nothing watched the
-  // wheel; the frames are then the only witness of the motion.
+  // wheel; the frames are then the only witness of the motion. buttonOrKey: a mouse button was
+  // held or a key pressed at some time since the frame before, so that the page may have moved
+  // with no notch (the thumb dragged, the trough clicked, a page key).
   struct WheelSince {
     bool known = false;
     int down = 0;
     int up = 0;
+    bool buttonOrKey = false;
   };
 
   // Every byte of a strip is written by the copy that fills it.

@@ -110,6 +110,7 @@ bool RowLedger::begin(const QImage& first, const QRect& region)
     m_frames = 1;
     m_frameDowns.assign(1, 0);
     m_frameUps.assign(1, 0);
+    m_handsOn.clear();
     return true;
   } catch (const std::bad_alloc&) {
     m_failed = true;
@@ -131,8 +132,12 @@ void RowLedger::add(const QImage& frame, const LongCaptureStitcher::WheelSince& 
     m_frameDowns.push_back(wheel.known ? wheel.down : 0);
     m_frameUps.push_back(wheel.known ? wheel.up : 0);
     m_wheelWatched = m_wheelWatched && wheel.known;
+    if (wheel.buttonOrKey) m_handsOn.push_back(index);
     View& last = m_views.back();
-    if (m_scratch == last.rows) {
+    // A frame like the last after a button or key may show the page elsewhere: blank rows look
+    // the same wherever they stand. It begins a view of its own, which the notches do not tie to
+    // the one before.
+    if (m_scratch == last.rows && !wheel.buttonOrKey) {
       if (last.frames == 1)
         last.notchesSecond += notches;
       else

@@ -81,6 +81,8 @@ class RowLedger {
   const std::vector<int>& frameDowns() const { return m_frameDowns; }
   const std::vector<int>& frameUps() const { return m_frameUps; }
   bool wheelWatched() const { return m_wheelWatched; }
+  // Frames counted with a button held or a key pressed since the frame before, in order.
+  const std::vector<int>& handsOn() const { return m_handsOn; }
   const RowPrint& print(uint32_t row) const { return m_prints[row]; }
   // A kept row's pixels, ARGB32 as the stitched image holds them, the region's width.
   const uchar* pixels(uint32_t row) const;
@@ -106,6 +108,7 @@ class RowLedger {
   std::vector<int> m_frameDowns;
   std::vector<int> m_frameUps;
   bool m_wheelWatched = true;
+  std::vector<int> m_handsOn;
   std::vector<RowPrint> m_prints;
   std::unordered_map<RowPrint, uint32_t, PrintHash> m_index;
   // The kept rows' pixels in blocks, so that growing never moves what is kept.

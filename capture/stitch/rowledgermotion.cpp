@@ -23,6 +23,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     m.ups[f + 1] = m.ups[f] + ups[f];
   }
   if (!m.wheel) return m;
+  const std::vector<int>& handsOn = ledger.handsOn();
   // The glide: how many frames after the last notch views on ink are seen moving. A glide shows
   // its notch at every age up to its length; a move older than any age seen below it, or with
   // no notch for far longer, is the page dragged (or moved by keys), which no notch measures.
@@ -38,6 +39,8 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     while (age <= kLongestGlide &&
            m.downIn(moved - age - 1, moved - age) + m.upIn(moved - age - 1, moved - age) == 0)
       ++age;
+    // A move with a button held or a key pressed was the hand's, whatever the notches did.
+    if (std::binary_search(handsOn.begin(), handsOn.end(), moved)) age = kLongestGlide + 1;
     ages.push_back(age);
     ageFrames.push_back(moved);
     const Stretch& st = stretches[size_t(s)];
@@ -103,9 +106,12 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   };
   auto explainWith = [&](int glide) {
     m.glide = glide;
-    m.unexplained.clear();
+    m.unexplained = handsOn;
     for (size_t i = 0; i < ages.size(); ++i)
       if (ages[i] > m.glide) m.unexplained.push_back(ageFrames[i]);
+    std::sort(m.unexplained.begin(), m.unexplained.end());
+    m.unexplained.erase(std::unique(m.unexplained.begin(), m.unexplained.end()),
+                        m.unexplained.end());
   };
   // A move after the last notch that goes further than every notch still in flight could take
   // the page is no glide: the page was dragged a frame or two after a notch. The glide is what

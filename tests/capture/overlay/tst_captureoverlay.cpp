@@ -137,6 +137,15 @@ class WheelMonitor : public platform::IInputMonitor {
     platform::InputEventRecord move;  // the pointer's moves are kept too, and are no wheel
     kept << move;
   }
+  // A button pressed or let go, or a key pressed.
+  void hand(platform::InputEventRecord::Kind kind, int qtKey = 0)
+  {
+    platform::InputEventRecord e;
+    e.kind = kind;
+    e.button = 1;
+    e.qtKey = qtKey;
+    kept << e;
+  }
   bool hasPermission() override { return true; }
   void requestPermission() override {}
   bool start(QString* error) override
@@ -1701,8 +1710,8 @@ class TstCaptureOverlay : public QObject {
   }
 
   // Each frame goes to the stitcher with the wheel's notches since the frame before, as the
-  // desktop's input monitor saw them; where none watches, or it cannot start, the motion is
-  // unknown rather than none.
+  // desktop's input monitor saw them, and whether a button or a key may have moved the page;
+  // where none watches, or it cannot start, the motion is unknown rather than none.
   void scrollingCaptureHandsTheWheelToTheStitcher_data()
   {
     QTest::addColumn<QString>("monitor");
@@ -1724,21 +1733,45 @@ class TstCaptureOverlay : public QObject {
     wheel.turn(5);  // before the capture: not this capture's
     QVERIFY(o.startLongCapture());
     QCOMPARE(wheel.running, wheel.starts);
-    // Notches down, none (the view at rest), down and back up.
-    const QList<QPair<int, int>> turns = {{3, 0}, {0, 0}, {1, 2}};
+    // Notches down, none (the view at rest), down and back up; a button held over three frames
+    // (the thumb dragged), a modifier alone, a page key. A frame with the button held counts it
+    // though no event of it came then.
+    using E = platform::InputEventRecord;
+    struct Turn {
+      int down;
+      int up;
+      int hand;  // an event kind, or -1
+      int qtKey;
+      bool buttonOrKey;
+    };
+    const QList<Turn> turns = {{3, 0, -1, 0, false},
+                               {0, 0, -1, 0, false},
+                               {1, 2, -1, 0, false},
+                               {0, 0, E::ButtonDown, 0, true},
+                               {0, 0, -1, 0, true},
+                               {1, 0, E::ButtonUp, 0, true},
+                               {0, 0, E::KeyDown, Qt::Key_Shift, false},
+                               {0, 0, E::KeyDown, Qt::Key_PageDown, true},
+                               {0, 0, -1, 0, false}};
     int scroll = 0;
     for (int i = 0; i < turns.size(); ++i) {
-      wheel.turn(turns[i].first);
-      wheel.turn(-turns[i].second);
-      scroll += 60 * (turns[i].first - turns[i].second);
+      const Turn& t = turns[i];
+      wheel.turn(t.down);
+      wheel.turn(-t.up);
+      if (t.hand >= 0) wheel.hand(E::Kind(t.hand), t.qtKey);
+      scroll += 60 * (t.down - t.up);
       platform::CapturedDisplay frame = d;
       frame.image = screens.screen(std::max(0, scroll), i + 1);
       o.addLongCaptureFrame(frame);
       const LongCaptureStitcher::WheelSince seen = o.lastFrameWheel();
-      const QString got = QStringLiteral("%1 %2 %3").arg(seen.known).arg(seen.down).arg(seen.up);
-      const QString want = wheel.starts
-                               ? QStringLiteral("1 %1 %2").arg(turns[i].first).arg(turns[i].second)
-                               : QStringLiteral("0 0 0");
+      const QString got = QStringLiteral("%1 %2 %3 %4")
+                              .arg(seen.known)
+                              .arg(seen.down)
+                              .arg(seen.up)
+                              .arg(seen.buttonOrKey);
+      const QString want =
+          wheel.starts ? QStringLiteral("1 %1 %2 %3").arg(t.down).arg(t.up).arg(t.buttonOrKey)
+                       : QStringLiteral("0 0 0 0");
       QCOMPARE(got, want);
     }
     o.finishLongCapture(true);

@@ -143,10 +143,11 @@ void judgeFrames(const LongCaptureStitcher& stitcher, const ScrollRun& run, Verd
       }
     }
     if (!note.isEmpty() && (everyFrame || v.frameNotes.size() < 12))
-      v.frameNotes << QStringLiteral("frame %1 (%2 down, %3 up since the one before): %4 for %5")
+      v.frameNotes << QStringLiteral("frame %1 (%2 down, %3 up%4 since the one before): %5 for %6")
                           .arg(i)
                           .arg(wheel.down)
                           .arg(wheel.up)
+                          .arg(wheel.buttonOrKey ? QStringLiteral(", a button held") : QString())
                           .arg(note)
                           .arg(truth);
   }

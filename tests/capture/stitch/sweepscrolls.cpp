@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace dravik::testing {
 
@@ -40,6 +42,9 @@ struct Event {
   int moved = 0;
 };
 
+// How long before a drag's first step the button goes down, and after its last it comes up.
+constexpr double kPressLeadMs = 30.0;
+
 // The user, who sees the page where it is heading and reacts to what the view shows.
 class User {
  public:
@@ -70,15 +75,20 @@ class User {
       wait(lo, hi);
     }
   }
-  // The thumb dragged rows down the page, in steps a little apart.
+  // The thumb dragged rows down the page, in steps a little apart, the button held from a little
+  // before the first to a little after the last.
   void drag(int rows, int steps)
   {
+    const double pressed = m_ms - kPressLeadMs;
+    double last = m_ms;
     for (int i = 0; i < steps; ++i) {
       const int to = std::clamp(m_target + rows / steps, 0, m_maxOffset);
       m_events.push_back({m_ms, 0, to - m_target});
+      last = m_ms;
       moveTo(to, false);
       wait(20, 60);
     }
+    m_held.emplace_back(pressed, last + kPressLeadMs);
   }
   void wait(double lo, double hi) { m_ms += lo + (hi - lo) * m_rng.generateDouble(); }
   bool viewBlank() const { return inkedRows() == 0; }
@@ -90,6 +100,8 @@ class User {
   int notchRows() const { return m_notchRows; }
   int maxOffset() const { return m_maxOffset; }
   const std::vector<Event>& events() const { return m_events; }
+  // When a button was held: from its press to its release.
+  const std::vector<std::pair<double, double>>& held() const { return m_held; }
   bool stepUnmeasured() const { return m_unmeasured; }
 
  private:
@@ -118,6 +130,7 @@ class User {
   QRandomGenerator& m_rng;
   std::vector<int> m_ink;
   std::vector<Event> m_events;
+  std::vector<std::pair<double, double>> m_held;
   int m_target = 0;
   double m_ms = 0.0;
   bool m_unmeasured = false;
@@ -259,6 +272,7 @@ ScrollRun makeScrollRun(ScrollKind kind, const QImage& page, int viewRows, quint
   run.stepUnmeasured = user.stepUnmeasured();
   const std::vector<Event>& events = user.events();
   size_t next = 0;
+  double before = -1e9;
   for (int k = 0; k < 700; ++k) {
     // A loaded machine takes the frames a little early or late.
     const double ms = k == 0 ? 0.0 : k * run.timerMs + between(rng, -1.0, 1.0) * run.timerMs / 6;
@@ -270,6 +284,9 @@ ScrollRun makeScrollRun(ScrollKind kind, const QImage& page, int viewRows, quint
       if (events[next].direction > 0) ++frame.wheel.down;
       if (events[next].direction < 0) ++frame.wheel.up;
     }
+    for (const auto& [from, to] : user.held())
+      frame.wheel.buttonOrKey = frame.wheel.buttonOrKey || (from <= ms && to > before);
+    before = ms;
     run.frames.push_back(frame);
   }
   return run;
