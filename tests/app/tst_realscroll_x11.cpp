@@ -37,6 +37,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSocketNotifier>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSyntaxHighlighter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,8 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -257,12 +261,36 @@ int runView(const QStringList& args)
   std::cout << "viewport " << viewport.x() << ' ' << viewport.y() << ' ' << viewport.width() << ' '
             << viewport.height() << " bar " << barRect.x() << ' ' << barRect.width() << " marks "
             << marks << " refs" << refs.toStdString() << std::endl;
-  // Answers "value" with the scroll position in document rows, for the end of a capture.
+  // Answers "value" with the scroll position in document rows, for the end of a capture, and
+  // "thumb" with where the scroll bar's thumb is on the screen.
   QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
   QObject::connect(&input, &QSocketNotifier::activated, [view, plain, doc] {
     std::string lineIn;
     if (!std::getline(std::cin, lineIn)) {
       QCoreApplication::quit();
+      return;
+    }
+    if (lineIn == "thumb") {
+      QScrollBar* bar = view->verticalScrollBar();
+      QStyleOptionSlider option;
+      option.initFrom(bar);
+      option.orientation = Qt::Vertical;
+      option.minimum = bar->minimum();
+      option.maximum = bar->maximum();
+      option.sliderPosition = bar->sliderPosition();
+      option.sliderValue = bar->value();
+      option.pageStep = bar->pageStep();
+      option.singleStep = bar->singleStep();
+      const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                       QStyle::SC_ScrollBarSlider, bar);
+      const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                        QStyle::SC_ScrollBarGroove, bar);
+      const QPoint at = bar->mapToGlobal(thumb.topLeft());
+      // Rows of the page a pixel of the thumb's travel moves it by.
+      const double rowsPerPixel =
+          double(bar->maximum() - bar->minimum()) / std::max(1, groove.height() - thumb.height());
+      std::cout << "thumb " << at.x() << ' ' << at.y() << ' ' << thumb.width() << ' '
+                << thumb.height() << ' ' << rowsPerPixel << std::endl;
       return;
     }
     int rows = view->verticalScrollBar()->value();
@@ -424,6 +452,12 @@ class TstRealScroll : public QObject {
     // region, scrolled in bursts of a few notches.
     for (int f = 0; f < finishes.size(); ++f)
       add("sparse", true, "sparse bursts", finishes[f], f % 4 == 1 ? "en" : "de", f % 3 == 0);
+    // The same page in a region shorter than its blank stretches, its thumb dragged over them:
+    // with the scroll bar outside the region nothing in the frames shows the jump. (Enter would
+    // go to the view the drag gave the focus to.)
+    add("sparse", false, "thumb drag", "copy", "en", false);
+    add("sparse", false, "thumb drag", "save to folder", "de", true);
+    add("sparse", true, "thumb drag", "pin", "en", false);
   }
 
   void capturesAreWholeOrSaySo()
@@ -487,7 +521,7 @@ class TstRealScroll : public QObject {
     // The capture as its hotkey starts it, the region dragged over the view.
     const QRect region(viewport.left() + 2, viewport.top() + 4,
                        (withBar ? barLeft + barWidth - viewport.left() : viewport.width()) - 2,
-                       viewport.height() - 8);
+                       pattern == QLatin1String("thumb drag") ? 220 : viewport.height() - 8);
     testinput::setCursorPos(QPointF(region.center()));
     controller.startLongCapture();
     QTRY_VERIFY_WITH_TIMEOUT(!controller.captureOverlays().isEmpty(), 10000);
@@ -507,7 +541,7 @@ class TstRealScroll : public QObject {
     // The wheel, over the view. Every wait is for frames the capture took since.
     const QPointF wheelAt = QPointF(region.center());
     // The wheel as the desktop's input monitor saw it, beside the frames it came with.
-    int framesSeen = 0, notchesSeen = 0;
+    int framesSeen = 0, notchesSeen = 0, handsSeen = 0;
     bool wheelKnown = true;
     auto framesAfter = [&](int more) {
       const int until = overlay->longCaptureFrameCount() + more;
@@ -517,6 +551,7 @@ class TstRealScroll : public QObject {
               framesSeen = overlay->longCaptureFrameCount();
               wheelKnown = wheelKnown && overlay->lastFrameWheel().known;
               notchesSeen += overlay->lastFrameWheel().down;
+              handsSeen += overlay->lastFrameWheel().buttonOrKey ? 1 : 0;
             }
             return overlay->longCaptureFrameCount() >= until;
           },
@@ -543,6 +578,61 @@ class TstRealScroll : public QObject {
       for (int i = 0; i < 15; ++i) {
         notches(3 + i * 7 % 3);
         QVERIFY(framesAfter(8 + i * 5 % 9));
+      }
+    } else if (pattern == QLatin1String("thumb drag")) {
+      // Notches until the region shows only blank rows, then the scroll bar's thumb dragged a
+      // little down and let go, the view blank before and after, then notches again. Nothing the
+      // frames show says the page moved; the button does.
+      auto scrolledTo = [&] {
+        viewer.write("value\n");
+        return QTest::qWaitFor([&] { return viewer.canReadLine(); }, 5000)
+                   ? QString::fromUtf8(viewer.readLine()).simplified().section(' ', 1).toInt()
+                   : -1;
+      };
+      const int above = selected.top() - viewport.top();
+      // The rows the page may still move down with the region blank: -1 while a line shows.
+      auto blankBelow = [&](int scroll) {
+        const int top = scroll + above, bottom = top + selected.height();
+        for (const auto& [mark, lineTop] : tops) {
+          if (lineTop + 20 > top && lineTop < bottom) return -1;
+          if (lineTop >= bottom) return lineTop - bottom;
+        }
+        return -1;
+      };
+      for (int drags = 0; drags < 2;) {
+        notches(1);
+        QVERIFY(framesAfter(3));
+        const int scroll = scrolledTo();
+        QVERIFY(scroll >= 0);
+        const int room = blankBelow(scroll);
+        if (room < 60) {
+          QVERIFY2(notchesSent < 80, "the page never showed a blank view");
+          continue;
+        }
+        viewer.write("thumb\n");
+        QTRY_VERIFY(viewer.canReadLine());
+        const QStringList t = QString::fromUtf8(viewer.readLine()).simplified().split(' ');
+        QCOMPARE(t.value(0), QStringLiteral("thumb"));
+        const QPointF grip(t[1].toInt() + t[3].toInt() / 2.0, t[2].toInt() + t[4].toInt() / 2.0);
+        // Half the blank room below, in two moves of the pointer.
+        const double pixels = std::max(1.0, std::floor(room / 2.0 / t[5].toDouble()));
+        testinput::postMouseMove(grip);
+        testinput::postMouseButton(grip, true);
+        QVERIFY(framesAfter(1));
+        testinput::postMouseMove(grip + QPointF(0, std::ceil(pixels / 2)));
+        QVERIFY(framesAfter(1));
+        testinput::postMouseMove(grip + QPointF(0, pixels));
+        QVERIFY(framesAfter(1));
+        testinput::postMouseButton(grip + QPointF(0, pixels), false);
+        QVERIFY(framesAfter(4));
+        QVERIFY2(scrolledTo() > scroll, "the thumb dragged did not move the page");
+        ++drags;
+      }
+      // The button held went to the stitcher beside the frames it was held through.
+      QVERIFY(handsSeen > 0);
+      for (int i = 0; i < 6; ++i) {
+        notches(2);
+        QVERIFY(framesAfter(3));
       }
     } else if (pattern == QLatin1String("fling")) {
       notches(2);
