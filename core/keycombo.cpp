@@ -14,25 +14,6 @@ namespace {
 constexpr quint32 kNativeCommaVk = 188;
 constexpr quint32 kNativeCommaKeysym = 0x2c;
 
-bool isPureModifierKey(int key)
-{
-  switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_CapsLock:
-    case Qt::Key_AltGr:
-    case Qt::Key_unknown:
-    // X11 reports the Super keys by their own codes rather than as Key_Meta.
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::atomic<UnshiftedKeyLookup> g_unshiftedLookup{nullptr};
 
 // A symbol that needs Shift on its key, so a combination holding Shift names the key instead.
@@ -53,6 +34,25 @@ int unshiftedUsKey(int key)
 }
 
 }  // namespace
+
+bool isPureModifierKey(int key)
+{
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_CapsLock:
+    case Qt::Key_AltGr:
+    case Qt::Key_unknown:
+    // X11 reports the Super keys by their own codes rather than as Key_Meta.
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+      return true;
+    default:
+      return false;
+  }
+}
 
 void setUnshiftedKeyLookup(UnshiftedKeyLookup lookup)
 {

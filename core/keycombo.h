@@ -39,6 +39,10 @@ struct KeyCombo {
   static KeyCombo fromKeyEvent(const QKeyEvent& event);
 };
 
+// A key that only modifies others (Shift, Ctrl, Alt, the Super keys, Caps Lock), or one the
+// keyboard does not name.
+bool isPureModifierKey(int key);
+
 // The text users see for a key sequence: each combination named as KeyCombo::toDisplayString
 // names it ("Ctrl+Shift+4"), joined with ", ". Key names stay the same in every interface
 // language (Qt's native text would say "Strg+Umschalt+4" in German), so menus, hints and the

@@ -3,6 +3,7 @@
 
 #include "capture/overlay/captureoverlay.h"
 
+#include "core/keycombo.h"
 #include "platform/iinputmonitor.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/longcapturetoolbar.h"
@@ -51,25 +52,6 @@ class VeilWindow : public QWidget {
   std::function<void(QPainter&)> m_paint;
 };
 
-// Keys that move nothing by themselves.
-bool isModifierKey(int qtKey)
-{
-  switch (qtKey) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // What the wheel did since the monitor's kept events were last taken. A wheel event that does
 // not say its direction leaves the motion unknown rather than guessed. buttonsHeld carries the
 // buttons down from one frame to the next: a thumb held through a frame may move the page in it
@@ -91,7 +73,7 @@ LongCaptureStitcher::WheelSince wheelSince(const QList<platform::InputEventRecor
         out.buttonOrKey = true;
         break;
       case platform::InputEventRecord::KeyDown:
-        out.buttonOrKey = out.buttonOrKey || !isModifierKey(e.qtKey);
+        out.buttonOrKey = out.buttonOrKey || !isPureModifierKey(e.qtKey);
         break;
       case platform::InputEventRecord::Wheel:
         if (e.value > 0)
