@@ -10,6 +10,7 @@
 #include "capture/overlay/regiondetector.h"
 #include "capture/overlay/stitchpreviewrect.h"
 #include "capture/stitch/longcapturestitcher.h"
+#include "capture/stitch/wheelwatch.h"
 #include "core/captureddisplay.h"
 #include "core/recordprefs.h"
 #include "core/settingsconfig.h"
@@ -377,8 +378,7 @@ class CaptureOverlay : public QWidget {
   QPointer<platform::IInputMonitor> m_wheelMonitor;
   bool m_wheelKnown = false;
   LongCaptureStitcher::WheelSince m_lastFrameWheel;
-  // Mouse buttons down as the monitor last reported, while a scrolling capture watches.
-  int m_buttonsHeld = 0;
+  WheelWatch m_wheelWatch;
   QImage m_latestFrame;
   QImage m_composedImage;
   QImage m_stitchedImage;

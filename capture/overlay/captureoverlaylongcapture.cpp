@@ -3,7 +3,6 @@
 
 #include "capture/overlay/captureoverlay.h"
 
-#include "core/keycombo.h"
 #include "platform/iinputmonitor.h"
 #include "toolbars/attributebar.h"
 #include "toolbars/longcapturetoolbar.h"
@@ -52,45 +51,6 @@ class VeilWindow : public QWidget {
   std::function<void(QPainter&)> m_paint;
 };
 
-// What the wheel did since the monitor's kept events were last taken. A wheel event that does
-// not say its direction leaves the motion unknown rather than guessed. buttonsHeld carries the
-// buttons down from one frame to the next: a thumb held through a frame may move the page in it
-// with no event at all.
-LongCaptureStitcher::WheelSince wheelSince(const QList<platform::InputEventRecord>& events,
-                                           int* buttonsHeld)
-{
-  LongCaptureStitcher::WheelSince out;
-  out.known = true;
-  out.buttonOrKey = *buttonsHeld > 0;
-  for (const platform::InputEventRecord& e : events) {
-    switch (e.kind) {
-      case platform::InputEventRecord::ButtonDown:
-        ++*buttonsHeld;
-        out.buttonOrKey = true;
-        break;
-      case platform::InputEventRecord::ButtonUp:
-        *buttonsHeld = std::max(0, *buttonsHeld - 1);
-        out.buttonOrKey = true;
-        break;
-      case platform::InputEventRecord::KeyDown:
-        out.buttonOrKey = out.buttonOrKey || !isPureModifierKey(e.qtKey);
-        break;
-      case platform::InputEventRecord::Wheel:
-        if (e.value > 0)
-          out.down += int(e.value);
-        else if (e.value < 0)
-          out.up += int(-e.value);
-        else
-          out.known = false;
-        break;
-      default:
-        break;
-    }
-  }
-  if (!out.known) out.down = out.up = 0;
-  return out;
-}
-
 }  // namespace
 
 void CaptureOverlay::setWheelMonitor(platform::IInputMonitor* monitor)
@@ -134,7 +94,7 @@ bool CaptureOverlay::startLongCapture()
   m_longCaptureFrames = 0;
   m_stitchLoss = LongCaptureLoss();
   m_lastFrameWheel = LongCaptureStitcher::WheelSince();
-  m_buttonsHeld = 0;
+  m_wheelWatch = WheelWatch();
   // The wheel's notches tell a page at rest from one scrolled over blank rows, which the frames
   // alone cannot; where they cannot be watched the stitcher goes by the frames.
   m_wheelKnown = false;
@@ -173,7 +133,7 @@ void CaptureOverlay::addLongCaptureFrame(const platform::CapturedDisplay& frame)
   if (!m_longCaptureActive || frame.id != m_display.id) return;
   m_lastFrameWheel = LongCaptureStitcher::WheelSince();
   if (m_wheelKnown && m_wheelMonitor && m_wheelMonitor->isRunning())
-    m_lastFrameWheel = wheelSince(m_wheelMonitor->takeKept(), &m_buttonsHeld);
+    m_lastFrameWheel = m_wheelWatch.take(m_wheelMonitor->takeKept());
   m_stitcher.addFrame(frame.image, m_lastFrameWheel);
   ++m_longCaptureFrames;
   m_latestFrame = frame.image;

@@ -1733,32 +1733,35 @@ class TstCaptureOverlay : public QObject {
     wheel.turn(5);  // before the capture: not this capture's
     QVERIFY(o.startLongCapture());
     QCOMPARE(wheel.running, wheel.starts);
-    // Notches down, none (the view at rest), down and back up; a button held over three frames
-    // (the thumb dragged), a modifier alone, a page key. A frame with the button held counts it
-    // though no event of it came then.
+    // Notches down, none (the view at rest), down and back up; a thumb dragged: pressed, moved
+    // while held (each frame's pointer moves), let go, and the frame after, which may show the
+    // last move; a click, a modifier alone, a page key.
     using E = platform::InputEventRecord;
     struct Turn {
       int down;
       int up;
-      int hand;  // an event kind, or -1
+      QList<E::Kind> hands;
       int qtKey;
       bool buttonOrKey;
     };
-    const QList<Turn> turns = {{3, 0, -1, 0, false},
-                               {0, 0, -1, 0, false},
-                               {1, 2, -1, 0, false},
-                               {0, 0, E::ButtonDown, 0, true},
-                               {0, 0, -1, 0, true},
-                               {1, 0, E::ButtonUp, 0, true},
-                               {0, 0, E::KeyDown, Qt::Key_Shift, false},
-                               {0, 0, E::KeyDown, Qt::Key_PageDown, true},
-                               {0, 0, -1, 0, false}};
+    const QList<Turn> turns = {{3, 0, {}, 0, false},
+                               {0, 0, {}, 0, false},
+                               {1, 2, {}, 0, false},
+                               {0, 0, {E::ButtonDown}, 0, false},
+                               {0, 0, {}, 0, true},
+                               {1, 0, {E::ButtonUp}, 0, true},
+                               {0, 0, {}, 0, true},
+                               {0, 0, {}, 0, false},
+                               {0, 0, {E::ButtonDown, E::ButtonUp}, 0, false},
+                               {0, 0, {E::KeyDown}, Qt::Key_Shift, false},
+                               {0, 0, {E::KeyDown}, Qt::Key_PageDown, true},
+                               {0, 0, {}, 0, false}};
     int scroll = 0;
     for (int i = 0; i < turns.size(); ++i) {
       const Turn& t = turns[i];
       wheel.turn(t.down);
       wheel.turn(-t.up);
-      if (t.hand >= 0) wheel.hand(E::Kind(t.hand), t.qtKey);
+      for (const E::Kind kind : t.hands) wheel.hand(kind, t.qtKey);
       scroll += 60 * (t.down - t.up);
       platform::CapturedDisplay frame = d;
       frame.image = screens.screen(std::max(0, scroll), i + 1);

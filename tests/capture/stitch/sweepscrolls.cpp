@@ -1,5 +1,7 @@
 #include "sweepscrolls.h"
 
+#include "capture/stitch/wheelwatch.h"
+
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -44,6 +46,8 @@ struct Event {
 
 // How long before a drag's first step the button goes down, and after its last it comes up.
 constexpr double kPressLeadMs = 30.0;
+// How long a click holds the button.
+constexpr double kClickMs = 80.0;
 
 // The user, who sees the page where it is heading and reacts to what the view shows.
 class User {
@@ -90,6 +94,8 @@ class User {
     }
     m_held.emplace_back(pressed, last + kPressLeadMs);
   }
+  // A click that moves nothing: into the page, to give its window the keyboard.
+  void click(double at) { m_held.emplace_back(at, at + kClickMs); }
   void wait(double lo, double hi) { m_ms += lo + (hi - lo) * m_rng.generateDouble(); }
   bool viewBlank() const { return inkedRows() == 0; }
   bool viewMostlyBlank() const { return inkedRows() * 10 < m_viewRows; }
@@ -260,7 +266,12 @@ ScrollRun makeScrollRun(ScrollKind kind, const QImage& page, int viewRows, quint
   const double glideMs = run.smooth ? between(rng, 100.0, 250.0) : 0.0;
   User user(page, viewRows, run.notchRows, rng);
   user.wait(200.0, 1200.0);
+  // A user in four clicks into the page before scrolling, and one in four on the way, the page
+  // at rest or not; the click moves nothing.
+  const quint32 clicks = seed / kScrollKinds % 4;
+  if (clicks == 1) user.click(user.ms() - 2 * kClickMs);
   play(kind, user, rng);
+  if (clicks == 2) user.click(user.ms() / 2);
   // At the end the wheel may turn on a little with the page going nowhere; then the user
   // rests before finishing.
   for (int extra = between(rng, 0, 3); extra > 0; --extra) {
@@ -271,22 +282,36 @@ ScrollRun makeScrollRun(ScrollKind kind, const QImage& page, int viewRows, quint
 
   run.stepUnmeasured = user.stepUnmeasured();
   const std::vector<Event>& events = user.events();
+  // What the desktop's input monitor sees: the notches, the thumb's moves with the button held
+  // (a drag's steps), and the presses and releases, in time order.
+  using Record = platform::InputEventRecord;
+  std::vector<Record> seen;
+  auto see = [&](Record::Kind kind, double ms, qint64 value = 0) {
+    Record r;
+    r.kind = kind;
+    r.time = ms;
+    r.value = value;
+    seen.push_back(r);
+  };
+  for (const Event& e : events)
+    see(e.direction == 0 ? Record::MouseMove : Record::Wheel, e.ms, e.direction);
+  for (const auto& [from, to] : user.held()) {
+    see(Record::ButtonDown, from);
+    see(Record::ButtonUp, to);
+  }
+  std::stable_sort(seen.begin(), seen.end(),
+                   [](const Record& a, const Record& b) { return a.time < b.time; });
+  WheelWatch watch;
   size_t next = 0;
-  double before = -1e9;
   for (int k = 0; k < 700; ++k) {
     // A loaded machine takes the frames a little early or late.
     const double ms = k == 0 ? 0.0 : k * run.timerMs + between(rng, -1.0, 1.0) * run.timerMs / 6;
     if (ms > user.ms()) break;
     ScrollFrame frame;
     frame.offset = shownOffset(events, ms, glideMs, user.maxOffset());
-    frame.wheel.known = true;
-    for (; next < events.size() && events[next].ms <= ms; ++next) {
-      if (events[next].direction > 0) ++frame.wheel.down;
-      if (events[next].direction < 0) ++frame.wheel.up;
-    }
-    for (const auto& [from, to] : user.held())
-      frame.wheel.buttonOrKey = frame.wheel.buttonOrKey || (from <= ms && to > before);
-    before = ms;
+    QList<Record> since;
+    for (; next < seen.size() && seen[next].time <= ms; ++next) since << seen[next];
+    frame.wheel = watch.take(since);
     run.frames.push_back(frame);
   }
   return run;
