@@ -69,6 +69,10 @@ constexpr double kCloserShare = 0.5;
 // A 1 read as an l, a 0 as an o, go 0.84 or more of the way; a DejaVu capital I, whose serifs
 // lie over a 1's flag and foot, or a capital L at the start of a line, under 0.55.
 constexpr double kWhereTheyDiffer = 0.7;
+// How far apart, in pixels, where the feet of a one's and a small l's drawings begin must lie for
+// the cell's foot to tell them: a DejaVu Sans Mono one's foot begins 1.5 pixels left of its stem
+// at 11 px, its small l's tail half a pixel right of it.
+constexpr double kFeetApart = 1.0;
 // A zero drawn without a mark and an O differ in a fraction of a pixel's width and in the curve
 // of their ring, no more than where a glyph falls in a pixel shifts a glyph's edges; at its
 // closest lie over the phases and columns, though, a cell lies further from the other's drawing:
@@ -561,14 +565,18 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     }
     // A one and a small l differ, in a font whose l ends in a tail to the right, in the foot
     // the one stands on to the left of its stem, and the stems they share, a column apart where
-    // each lies closest, weigh as much as their ends: where the font's drawings of the two
-    // differ in that foot, the cell's foot tells which it is. Where they do not, the ink
-    // cannot tell and the reading stands.
+    // each lies closest, weigh as much as their ends, more than the line's cells lie off their
+    // drawings (a one in a dim or bold part of a prompt at 11 px lies about as close to an I).
+    // Where the font's drawings of the two differ in where that foot begins by a pixel or more,
+    // the cell's foot, measured to a fraction of a pixel as the stroke's edge covers it, tells
+    // which it is: the one whose drawing's foot begins nearer the cell's. Where they do not, the
+    // ink cannot tell and the reading stands.
     auto stem = [](QChar g) { return g == QLatin1Char('1') || g == QLatin1Char('l'); };
-    if (best <= kSameGlyph && clearly && stem(chosen) && stem(text->at(i))) {
-      const bool found = cellsteps::footToTheLeft(inkOf(c, chosenMatch));
-      if (found != cellsteps::footToTheLeft(inkOf(c, readMatch)) &&
-          cellsteps::footToTheLeft(inkOf(c)) == found)
+    if (best <= kSameGlyph && stem(chosen) && stem(text->at(i))) {
+      const double found = cellsteps::footOffStem(inkOf(c, chosenMatch));
+      const double read = cellsteps::footOffStem(inkOf(c, readMatch));
+      const double cell = cellsteps::footOffStem(inkOf(c));
+      if (std::abs(found - read) >= kFeetApart && std::abs(cell - found) < std::abs(cell - read))
         (*text)[i] = chosen;
       continue;
     }
