@@ -69,6 +69,18 @@ constexpr double kCloserShare = 0.5;
 // A 1 read as an l, a 0 as an o, go 0.84 or more of the way; a DejaVu capital I, whose serifs
 // lie over a 1's flag and foot, or a capital L at the start of a line, under 0.55.
 constexpr double kWhereTheyDiffer = 0.7;
+// How far apart, in pixels, where the feet of a one's and a small l's drawings begin must lie for
+// the cell's foot to tell them: a DejaVu Sans Mono one's foot begins 1.5 pixels left of its stem
+// at 11 px, its small l's tail half a pixel right of it.
+constexpr double kFeetApart = 1.0;
+// A zero drawn without a mark and an O differ in a fraction of a pixel's width and in the curve
+// of their ring, no more than where a glyph falls in a pixel shifts a glyph's edges; at its
+// closest lie over the phases and columns, though, a cell lies further from the other's drawing:
+// over the tunable lines in every monospaced font at 11-16 px, a zero's cell lies 1.25 times as
+// far from the O's drawing or more (in Noto Sans Mono CJK at 11 px a few lie as far from both),
+// an O's 1.1 times as far from the zero's or more. The one read gives way where its drawing lies
+// this much further than the other's.
+constexpr double kRingFurther = 1.25;
 // The letters measured to tell the font, at most, and how many of them rule a face out.
 constexpr int kTellingCells = 12;
 constexpr size_t kFirstLetters = 4;
@@ -353,110 +365,6 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
   return best;
 }
 
-// How far apart the two sides of a round glyph stand, in pixels, as `value(x, y)` (a share of
-// the glyph's strongest pixel) draws it over the columns [x0, x1) and rows [0, height): the
-// distance between the centres of its left and right strokes, each weighed by its pixels, over
-// the rows of its middle half, where the sides run straight up. Ink is what reaches half the
-// strongest pixel; the faint edge beside it counts. NAN where no two sides show.
-template <typename Value>
-double sidesApart(const Value& value, int x0, int x1, int height)
-{
-  auto inked = [&](int x, int y) { return value(x, y) >= 0.5f; };
-  int top = -1;
-  int bottom = -1;
-  for (int y = 0; y < height; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      if (!inked(x, y)) continue;
-      if (top < 0) top = y;
-      bottom = y;
-      break;
-    }
-  }
-  if (top < 0 || bottom - top < 5) return NAN;
-  const int quarter = (bottom - top + 1) / 4;
-  double sum = 0.0;
-  int rows = 0;
-  for (int y = top + quarter; y <= bottom - quarter; ++y) {
-    int first = -1;
-    int last = -1;
-    for (int x = x0; x < x1; ++x) {
-      if (!inked(x, y)) continue;
-      if (first < 0) first = x;
-      last = x;
-    }
-    if (last < 0 || last - first < 2) continue;
-    const double middle = (first + last) / 2.0;
-    double weightLeft = 0.0, left = 0.0, weightRight = 0.0, right = 0.0;
-    for (int x = std::max(x0, first - 1); x <= std::min(x1 - 1, last + 1); ++x) {
-      const double v = value(x, y);
-      if (x < middle) {
-        weightLeft += v;
-        left += v * x;
-      } else if (x > middle) {
-        weightRight += v;
-        right += v * x;
-      }
-    }
-    if (weightLeft <= 0.0 || weightRight <= 0.0) continue;
-    sum += right / weightRight - left / weightLeft;
-    ++rows;
-  }
-  return rows > 0 ? sum / rows : NAN;
-}
-
-// How far apart the sides of a glyph's drawing stand where it lies as `m` over the cell, seen
-// through the cell's columns alone as the cell's own ink is.
-double sidesApart(const Cell& c, const Match& m)
-{
-  if (!m.drawing) return NAN;
-  return sidesApart([&](int x, int y) { return m.drawing->at(x - m.origin, y - m.down); }, c.x0,
-                    c.x1, c.height);
-}
-
-double sidesApart(const Cell& c)
-{
-  const int cw = c.x1 - c.x0;
-  return sidesApart(
-      [&](int x, int y) { return c.value[size_t(y) * size_t(cw) + size_t(x - c.x0)]; }, c.x0, c.x1,
-      c.height);
-}
-
-// The least and most a glyph's sides measure apart over its drawings' phases, each at its
-// closest lie over the cell in the weight `bold` and on the baseline `baseline`: how far the
-// measure moves with where the glyph falls in a pixel.
-struct Span {
-  double least = NAN;
-  double most = NAN;
-  // How far `width` lies outside the span; 0 inside it.
-  double off(double width) const
-  {
-    return width < least ? least - width : width > most ? width - most : 0.0;
-  }
-};
-
-Span sidesSpan(const Cell& c, const Face& face, QChar glyph, bool bold, bool lightOnDark,
-               int baseline)
-{
-  Span span;
-  const int own = phaseOf(c);
-  for (int phase = 0; phase < kPhases; ++phase) {
-    const Drawing& d = drawings().of(face, bold, glyph, phase, lightOnDark);
-    Match best;
-    for (int shift = -1; shift <= 1; ++shift) {
-      const int wrap = phase > own + kPhases / 2 ? -1 : phase < own - kPhases / 2 ? 1 : 0;
-      const double u = unlike(c, d, baseline, shift + wrap);
-      if (u < best.unlikeness || !best.drawing)
-        best = {u, baseline, &d, int(std::floor(c.left)) - int(std::floor(d.left)) + shift + wrap,
-                baseline - d.baseline};
-    }
-    const double width = sidesApart(c, best);
-    if (std::isnan(width)) return {};
-    span.least = std::isnan(span.least) ? width : std::min(span.least, width);
-    span.most = std::isnan(span.most) ? width : std::max(span.most, width);
-  }
-  return span;
-}
-
 // A glyph's ink as the cell steps measure it, from `value(x, y)` (a share of the glyph's
 // strongest pixel) over the columns [x0, x1) and rows [0, height): ink is what reaches half the
 // strongest pixel, as for the line's own cells and the font's drawings alike.
@@ -657,34 +565,28 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     }
     // A one and a small l differ, in a font whose l ends in a tail to the right, in the foot
     // the one stands on to the left of its stem, and the stems they share, a column apart where
-    // each lies closest, weigh as much as their ends: where the font's drawings of the two
-    // differ in that foot, the cell's foot tells which it is. Where they do not, the ink
-    // cannot tell and the reading stands.
+    // each lies closest, weigh as much as their ends, more than the line's cells lie off their
+    // drawings (a one in a dim or bold part of a prompt at 11 px lies about as close to an I).
+    // Where the font's drawings of the two differ in where that foot begins by a pixel or more,
+    // the cell's foot, measured to a fraction of a pixel as the stroke's edge covers it, tells
+    // which it is: the one whose drawing's foot begins nearer the cell's. Where they do not, the
+    // ink cannot tell and the reading stands.
     auto stem = [](QChar g) { return g == QLatin1Char('1') || g == QLatin1Char('l'); };
-    if (best <= kSameGlyph && clearly && stem(chosen) && stem(text->at(i))) {
-      const bool found = cellsteps::footToTheLeft(inkOf(c, chosenMatch));
-      if (found != cellsteps::footToTheLeft(inkOf(c, readMatch)) &&
-          cellsteps::footToTheLeft(inkOf(c)) == found)
+    if (best <= kSameGlyph && stem(chosen) && stem(text->at(i))) {
+      const double found = cellsteps::footOffStem(inkOf(c, chosenMatch));
+      const double read = cellsteps::footOffStem(inkOf(c, readMatch));
+      const double cell = cellsteps::footOffStem(inkOf(c));
+      if (std::abs(found - read) >= kFeetApart && std::abs(cell - found) < std::abs(cell - read))
         (*text)[i] = chosen;
       continue;
     }
-    // A zero drawn without a mark differs from an O in its width alone, a pixel or less at
-    // these sizes, which the whole cell's likeness weighs no more than where the glyph falls in
-    // a pixel. How far apart the ring's sides stand tells them: where the cell's lie outside the
-    // span the one read takes over its drawings' phases, and nearer the one found's, it is the
-    // one found.
-    // The width holds only for a cell whose glyph lies over the font's drawing as closely as
-    // the line's sure letters lie over theirs: the grid may put a glyph partly out of its cell
-    // (the line's first, at times), and the cell shows a part of its ring.
+    // A zero and an O: the cell tells them apart only where its glyph lies over the font's
+    // drawing as closely as the line's sure letters lie over theirs (the grid may put a glyph
+    // partly out of its cell, the line's first at times, and the cell shows a part of its ring).
     auto ring = [](QChar g) { return g == QLatin1Char('0') || g == QLatin1Char('O'); };
-    if (best <= leastLike && ring(chosen) && ring(text->at(i))) {
-      const double width = sidesApart(c);
-      const Span found = sidesSpan(c, face, chosen, chosenMatch.bold, ink.lightOnDark, baseline);
-      const Span read = sidesSpan(c, face, text->at(i), readMatch.bold, ink.lightOnDark, baseline);
-      if (!std::isnan(width) && !std::isnan(found.least) && !std::isnan(read.least) &&
-          read.off(width) > found.off(width))
-        (*text)[i] = chosen;
-    }
+    if (best <= leastLike && ring(chosen) && ring(text->at(i)) &&
+        readMatch.unlikeness >= kRingFurther * best)
+      (*text)[i] = chosen;
   }
 }
 

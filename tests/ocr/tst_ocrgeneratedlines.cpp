@@ -168,7 +168,10 @@ class TstOcrGeneratedLines : public QObject {
   // cells, read as a proportional one ("# FiLL end", "ping -c 1 L12. lan"), and one whose
   // equals signs, run together, were both passed over ("image0.0.4"); an i read as a j, whose
   // tail would hang below the baseline ("lille11.jo"); a stem passed over at a word's start
-  // ("iblevel.so.2.11.7", "- ille11.jo:8000").
+  // ("iblevel.so.2.11.7", "- ille11.jo:8000"); a zero read as an O in a font that draws the two
+  // alike but for a fraction of a pixel's width ("ilO01", "OxO", "ViolinOO()"); a one read as an
+  // l at 11 px, its foot a pixel and a half out of its stem where the column beside the stem
+  // holds its edge ("10.l.2.216", "lil-pool0l").
   void misreadTunableLinesComeBackAsWritten_data()
   {
     QTest::addColumn<SweepLine>("line");
@@ -200,6 +203,12 @@ class TstOcrGeneratedLines : public QObject {
         {1000203, "Noto Sans Mono CJK SC", 13, true},
         {1000033, "Noto Sans Mono CJK SC", 11, true},
         {1000203, "Noto Sans Mono CJK SC", 12, true},
+        {1000022, "Noto Sans Mono CJK SC", 13, true},
+        {1000243, "Noto Sans Mono CJK SC", 13, true},
+        {1000243, "Noto Sans Mono CJK SC", 15, true},
+        {1000125, "Noto Sans Mono CJK SC", 11, true},
+        {1000046, "DejaVu Sans Mono", 11, true},
+        {1000157, "DejaVu Sans Mono", 11, true},
     };
     for (const Cell& c : cells) {
       const SweepLine line =
