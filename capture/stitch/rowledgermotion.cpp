@@ -63,11 +63,30 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   for (int v = 0; v < n; ++v)
     if (stretchOf[size_t(v)] >= 0) lastInked = v;
   std::vector<std::pair<long long, long long>> measures;
+  // A view on ink that stood on through a notch older than the glide never showed it: the page's
+  // end stopped it (or the window let the notch go). Notches counted across such a frame measure
+  // nothing of a notch's size.
+  std::vector<int> stalls;
+  auto findStalls = [&] {
+    stalls.clear();
+    for (int v = 0; v < n; ++v) {
+      if (stretchOf[size_t(v)] < 0) continue;
+      const RowLedger::View& view = views[size_t(v)];
+      const int last = view.firstFrame + view.frames - 1;
+      for (int f = view.firstFrame + 1; f <= last - m.glide; ++f)
+        if (m.downIn(f - 1, f) + m.upIn(f - 1, f) > 0) stalls.push_back(f);
+    }
+  };
+  auto stalledIn = [&](int a, int b) {
+    const auto it = std::upper_bound(stalls.begin(), stalls.end(), a);
+    return it != stalls.end() && *it <= b;
+  };
   auto notchRows = [&](long long* lo, long long* hi) {
     *lo = 1;
     *hi = kUnbounded;
     int atOdds = 0;
     measures.clear();
+    findStalls();
     auto bound = [&](long long rows, int least, int most) {
       if (rows == 0) return;
       if (rows < 0) {
@@ -80,13 +99,6 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
       const long long below = (rows + most - 1) / most;
       const long long above = least > 0 ? rows / least : kUnbounded;
       measures.emplace_back(below, above);
-      // At odds with itself (the page moved further than its notches allow) or with the rest.
-      if (below > above || below > *hi || above < *lo) {
-        ++atOdds;
-        return;
-      }
-      *lo = std::max(*lo, below);
-      *hi = std::min(*hi, above);
     };
     for (const Stretch& st : stretches) {
       for (size_t i = 1; i < st.views.size(); ++i) {
@@ -94,13 +106,45 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
         for (const size_t from : {size_t(0), i - 1}) {
           const int a = views[size_t(st.views[from])].firstFrame;
           const int b = views[size_t(st.views[i])].firstFrame;
-          if (!m.explained(a, b)) continue;
+          if (!m.explained(a, b) || stalledIn(a, b)) continue;
           int least = 0;
           int most = 0;
           m.notchesBetween(a, b, &least, &most);
           bound(st.at[i] - st.at[from], least, most);
         }
       }
+    }
+    // The size most measures bear out, whatever order they come in: a few are at odds with it
+    // (drags, a notch the page's end cut short), and one of those met first must not rule out
+    // the rest. Where sizes apart are borne out by as many, the size is known only to their span.
+    std::vector<std::pair<long long, int>> edges;
+    for (const auto& [below, above] : measures) {
+      if (below > above) continue;  // at odds with itself: further than its notches allow
+      edges.emplace_back(below, 1);
+      if (above < kUnbounded) edges.emplace_back(above + 1, -1);
+    }
+    std::sort(edges.begin(), edges.end());
+    int depth = 0;
+    int best = 0;
+    long long first = 1;
+    long long spanLast = kUnbounded;
+    for (size_t e = 0; e < edges.size(); ++e) {
+      depth += edges[e].second;
+      if (e + 1 < edges.size() && edges[e + 1].first == edges[e].first) continue;
+      const long long to = e + 1 < edges.size() ? edges[e + 1].first - 1 : kUnbounded;
+      if (depth > best) {
+        best = depth;
+        first = edges[e].first;
+        spanLast = to;
+      } else if (depth == best && best > 0) {
+        spanLast = to;
+      }
+    }
+    for (const auto& [below, above] : measures)
+      atOdds += best > 0 && below <= first && above >= first ? 0 : 1;
+    if (best > 0) {
+      *lo = first;
+      *hi = spanLast;
     }
     return atOdds;
   };

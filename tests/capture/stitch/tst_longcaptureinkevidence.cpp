@@ -165,6 +165,16 @@ void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete_data()
   // overlap fits every row the notches' frame brought in.
   QTest::newRow("seed 200674, code, bursts: a frame on ink over the notches' frame")
       << quint32(200674);
+  // Notches turned up against the page's top, which a view on ink stood on through, counted
+  // into the notch's size: 954-964 rows a notch for 53, 145-240 for 46.
+  QTest::newRow("seed 303030, prose, smooth back up: notches the page's top ate")
+      << quint32(303030);
+  QTest::newRow("seed 300718, code, smooth back up: notches the page's top ate")
+      << quint32(300718);
+  // A measure the page's top cut short, met first, ruled out every later one: 198-326 rows a
+  // notch for 60.
+  QTest::newRow("seed 304038, prose, smooth back up: the size most measures bear out")
+      << quint32(304038);
 }
 
 void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete()
