@@ -100,21 +100,7 @@ void HotkeyEdit::keyPressEvent(QKeyEvent* event)
     emit comboChanged(m_combo);
     return;
   }
-  switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_CapsLock:
-    case Qt::Key_AltGr:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case 0:
-    case Qt::Key_unknown:
-      return;
-    default:
-      break;
-  }
+  if (key == 0 || isPureModifierKey(key)) return;
   const KeyCombo combo = KeyCombo::fromKeyEvent(*event);
   if (!combo.isValid()) return;
   const bool functionKey = combo.key >= Qt::Key_F1 && combo.key <= Qt::Key_F35;
