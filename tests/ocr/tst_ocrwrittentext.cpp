@@ -375,6 +375,36 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(composeLineText(line.chars, line.ink), written);
   }
 
+  // A one opening a number written with separators is a digit, however tall it stands beside
+  // the line's capitals, where no small letter shows the ascenders' height ("TOTAL: l,024 KB").
+  void onesOfNumbersWithSeparatorsStayDigits_data()
+  {
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("written");
+    for (const bool dark : {false, true}) {
+      for (const int px : {11, 12}) {
+        QTest::addRow("DejaVu Sans Mono %d px %s: a size", px, dark ? "dark" : "light")
+            << px << dark << QStringLiteral("TOTAL: 1,024 KB");
+        QTest::addRow("DejaVu Sans Mono %d px %s: a version", px, dark ? "dark" : "light")
+            << px << dark << QStringLiteral("VERSION 1.25 OK");
+      }
+    }
+  }
+  void onesOfNumbersWithSeparatorsStayDigits()
+  {
+    QFETCH(int, pixelSize);
+    QFETCH(bool, dark);
+    QFETCH(QString, written);
+    const QString family = QStringLiteral("DejaVu Sans Mono");
+    if (!QFontDatabase::hasFamily(family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    const Line line = dark ? renderedRuns(family, pixelSize, QColor(30, 31, 34),
+                                          {{written, QColor(220, 220, 220)}}, written)
+                           : renderedLine(family, pixelSize, written, written);
+    QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
   // On a monospaced line a space is an empty cell: narrow glyphs stand far apart in their cells
   // without a space between them, and two empty cells are two spaces.
   void monospacedSpacesAreEmptyCells_data()
