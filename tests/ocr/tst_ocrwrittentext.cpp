@@ -327,9 +327,10 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(composeLineText(line.chars, line.ink), written);
   }
 
-  // A line too short to show a grid, of a monospaced font: a separator between two digits
-  // stands alone in a figure's cell, whose room on either side of it is as wide as a word gap at
-  // small sizes ("09 : 41", "09 :41"), and the recogniser may read a space there too ("1, 024").
+  // A short line of a monospaced font, on its grid or where its glyphs show none off it: a
+  // separator between two digits stands alone in a figure's cell, whose room on either side of
+  // it is as wide as a word gap at small sizes ("09 : 41", "09 :41"), and the recogniser may
+  // read a space there too ("1, 024").
   // A tab in `read` stands for such a space.
   void separatorsInFigureCellsHaveNoSpace_data()
   {
@@ -371,7 +372,6 @@ class TstOcrWrittenText : public QObject {
       const float x = (line.chars.at(space - 1).x + line.chars.at(space).x) / 2;
       line.chars.insert(space, {QStringLiteral(" "), x});
     }
-    QVERIFY(monospacedGrid(line.chars, line.ink).cells.isEmpty());
     QCOMPARE(composeLineText(line.chars, line.ink), written);
   }
 
