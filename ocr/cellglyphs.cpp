@@ -253,17 +253,23 @@ void glyphsAsWritten(QString* text, const QList<int>& cells, double origin, doub
   }
   auto upperBeside = [&](qsizetype i) { return at(i - 1).isUpper() || at(i + 1).isUpper(); };
   // Whether the character at i stands in a number: a word written with "0x", or one whose
-  // other characters are all digits ("10", "2024"). Its "1" stays a digit whatever its height.
+  // other characters are all digits ("10", "2024"), a separator between two digits taken in
+  // ("1,024", "2.5"). Its "1" stays a digit whatever its height.
+  auto separatorAt = [&](qsizetype k) {
+    return (at(k) == QLatin1Char(',') || at(k) == QLatin1Char('.')) && at(k - 1).isDigit() &&
+           at(k + 1).isDigit();
+  };
   auto inNumber = [&](qsizetype i) {
     qsizetype from = i;
-    while (from > 0 && at(from - 1).isLetterOrNumber()) --from;
+    while (from > 0 && (at(from - 1).isLetterOrNumber() || separatorAt(from - 1))) --from;
     qsizetype to = i + 1;
-    while (to < n && at(to).isLetterOrNumber()) ++to;
+    while (to < n && (at(to).isLetterOrNumber() || separatorAt(to))) ++to;
     if (to - from >= 2 && at(from) == QLatin1Char('0') &&
         at(from + 1).toLower() == QLatin1Char('x'))
       return true;
     bool digits = to - from >= 2;
-    for (qsizetype k = from; k < to; ++k) digits = digits && (k == i || at(k).isDigit());
+    for (qsizetype k = from; k < to; ++k)
+      digits = digits && (k == i || at(k).isDigit() || separatorAt(k));
     return digits;
   };
   // A bar reaches below the baseline, where the stem of an "l", a "1" or an "I" ends on it:

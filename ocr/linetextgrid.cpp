@@ -5,10 +5,12 @@
 #include "ocr/linetext.h"
 
 #include "ocr/linetextsteps.h"
+#include "ocr/lookalikeglyph.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -78,6 +80,18 @@ constexpr double kFaintFloor = 0.1;
 constexpr double kFaintBoundary = 0.5;
 constexpr double kCellMiddle = 0.25;
 constexpr int kLeastFaintBoundaries = 12;
+// A line of fewer than kLeastMonospacedChars characters, down to this many, stands on a grid
+// only where an installed monospaced font draws its glyphs in the grid's cells: over so few
+// boundaries the ink's spacing alone says little, but its glyphs' shapes say which font drew
+// them.
+constexpr int kLeastShortLineChars = 2;
+// A monospaced font centres its glyphs in their cells, to within a pixel where one stands on whole
+// pixels or leans ("l", "r"): on a short line the glyphs whose ink stands alone keep this close to
+// one grid's centres, where a proportional word's glyphs, each its own width, stand off them by
+// more at any size.
+constexpr double kMostCentreOffPixels = 1.0;
+constexpr double kMostCentreOff = 0.06;
+constexpr int kLeastCentred = 2;
 
 // Characters placed on a grid of cells from a guess of its pitch: each in the cell nearest to
 // where it was seen, after the one before it, and the grid then fitted to all of them (least
@@ -313,6 +327,7 @@ enum class Boundaries { Columns, Faint };
 CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QList<int>& widths,
                      const LineInk& ink, bool closest, Boundaries judged)
 {
+  const bool shortLine = chars.size() < kLeastMonospacedChars;
   const int n = int(chars.size());
   double pitch = fit.pitch;
   double origin = fit.origin;
@@ -344,7 +359,7 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   for (int k = 0; k + 1 < n; ++k) {
     if (neighbouring(k)) boundaries.append(cells.at(k + 1));
   }
-  if (boundaries.size() < kLeastMonospacedChars / 2) return {};
+  if (boundaries.size() < (shortLine ? 1 : kLeastMonospacedChars / 2)) return {};
   // A narrow glyph with less room than a cell stands on a proportional line; one with more
   // than any proportional font gives it is a sure sign of a grid.
   const double room = narrowGlyphRoom(chars, ink, pitch);
@@ -480,7 +495,8 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   const double most = kMostInkedBoundaries * boundaries.size();
   Placing placing;
   if (judged == Boundaries::Faint) {
-    if (boundaries.size() < kLeastFaintBoundaries && room < kSureNarrowGlyphRoom) return {};
+    if (!shortLine && boundaries.size() < kLeastFaintBoundaries && room < kSureNarrowGlyphRoom)
+      return {};
     placing = centred(mostDrift);
     if (placing.crossed > most) return {};
   } else {
@@ -588,7 +604,6 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
           (cell + 1 < cells.at(k + 1) &&
            cellsUnlike(ink, centre, centre + pitch, pitch, false) <= kMostUnlikeTwins))
         continue;
-      ++spilled;
       const QString before = cell == firstPassed ? chars.at(k).text : QString();
       const QString after = cell + 1 == cells.at(k + 1) ? chars.at(k + 1).text : QString();
       // A glyph drawn as its neighbour is (again, or mirrored) may run into the neighbour's
@@ -598,6 +613,7 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
           !emptyBrackets(ink, centre, pitch).isEmpty() ||
           lowBar(ink, centre - 0.45 * pitch, centre + 0.45 * pitch))
         continue;
+      ++spilled;
       // A mark of its own keeps inside its cell; ink that runs on from the cell's core far into
       // a neighbour's cell is that glyph's (a "p"'s stem, which would pass for a bar). Where the
       // line's glyphs spread into one another, a run ends where its column is as faint as the
@@ -630,6 +646,35 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
     const double half = 0.5 * pitch * widths.at(k);
     if (!fringedInkBetween(ink, middle(k) - half, middle(k) + half)) return {};
   }
+  if (shortLine) {
+    // Where the glyphs' ink stands alone, its middle is off its cell's centre alike over the
+    // line, the grid's phase taken from the ink.
+    QList<double> offs;
+    for (int k = 0; k < n; ++k) {
+      const auto [first, end] = inkRunAlone(chars, k, ink);
+      if (first < end) offs.append(0.5 * (first + end) - middle(k));
+    }
+    if (offs.size() < kLeastCentred) return {};
+    const double mean = std::accumulate(offs.begin(), offs.end(), 0.0) / double(offs.size());
+    for (const double off : std::as_const(offs)) {
+      if (std::abs(off - mean) > std::max(kMostCentreOffPixels, kMostCentreOff * pitch)) return {};
+    }
+    // Over so few cells the ink places them finer than the recogniser's places do.
+    origin += mean;
+    QString text;
+    QList<double> left;
+    for (int k = 0; k < n; ++k) {
+      text += chars.at(k).text;
+      left.append(middle(k) - 0.5 * pitch);
+    }
+    // The font's advance is the line's pitch, finer than a fit over a few cells gives it.
+    const double advance = monospacedFontAdvance(text, left, pitch, ink);
+    if (advance <= 0) return {};
+    // Turned about the line's middle, where its ink centred it.
+    const double centre = 0.5 * (cells.front() + cells.back());
+    origin += (pitch - advance) * centre;
+    pitch = advance;
+  }
   return {origin, pitch, cells};
 }
 
@@ -638,12 +683,15 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
 CellGrid monospacedGrid(const QList<PlacedChar>& chars, const LineInk& ink)
 {
   const int n = int(chars.size());
-  if (n < kLeastMonospacedChars || ink.height == 0) return {};
+  if (n < kLeastShortLineChars || ink.height == 0) return {};
   QList<int> widths(n, 1);
   int nearest = 0;  // cells between the middles of the first and the last character, at least
   for (int k = 0; k < n; ++k) {
     if (isSpace(chars.at(k).text)) return {};
     widths[k] = cellWidth(chars.at(k).text);
+    // The font's drawings tell a short line's grid by its Latin glyphs alone.
+    if (n < kLeastMonospacedChars && (widths.at(k) != 1 || chars.at(k).text.size() != 1))
+      return {};
     if (k > 0) nearest += widths.at(k - 1) + widths.at(k);
   }
   // Spaces and marks not read only add cells, so the span over the characters between the

@@ -111,7 +111,8 @@ void stemsOpeningWords(QString* text);
 // The grid of a monospaced line (linetextgrid.cpp).
 
 // Monospaced lines. A short run of glyphs can stand on a grid by chance (a proportional word of
-// even letters), so a grid needs this many characters.
+// even letters), so a grid needs this many characters, or an installed monospaced font that
+// draws them in its cells.
 constexpr int kLeastMonospacedChars = 8;
 // An empty cell has no ink across its middle; a narrow glyph ("." or "i") stands there.
 constexpr double kCellCore = 0.3;

@@ -429,6 +429,42 @@ int commonBottomRow(const LineInk& ink)
 
 }  // namespace fontmatch
 
+double monospacedFontAdvance(const QString& text, const QList<double>& left, double pitch,
+                             const LineInk& ink)
+{
+  using namespace fontmatch;
+  if (pitch < 4.0 || ink.contrast.empty() || ink.columns.empty() || text.size() != left.size())
+    return 0.0;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0.0;
+  double closestAdvance = 0.0;
+  double closestUnlikeness = kSameFont;
+  const int bottom = commonBottomRow(ink);
+  for (const Face& f : drawings().facesAt(pitch)) {
+    std::vector<double> unlikeness;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const Cell c = cellOf(ink, left.at(i), pitch);
+      if (!c.inked) continue;
+      const QChar read = text.at(i);
+      Match best;
+      const char16_t* group = groupIn(kGroups, std::size(kGroups), read);
+      const char16_t only[] = {read.unicode(), 0};
+      for (const char16_t* g = group ? group : only; *g; ++g) {
+        const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3);
+        if (!best.drawing || m.unlikeness < best.unlikeness) best = m;
+      }
+      unlikeness.push_back(best.unlikeness);
+    }
+    if (unlikeness.size() < 2) continue;
+    std::sort(unlikeness.begin(), unlikeness.end());
+    const double middle = unlikeness.at(unlikeness.size() / 2);
+    if (middle <= closestUnlikeness) {
+      closestUnlikeness = middle;
+      closestAdvance = f.advance;
+    }
+  }
+  return closestAdvance;
+}
+
 void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& cells)
 {
   using namespace fontmatch;

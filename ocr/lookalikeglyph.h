@@ -26,4 +26,13 @@ namespace dravik::ocr {
 // composeLineText) over the crop `ink`. Changes only look-alikes, one for another of its kind.
 void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& cells);
 
+// The advance of the installed monospaced font, of those whose advance is about `pitch`, that
+// draws the glyphs `text` reads (one a cell, a look-alike as any glyph of its kind) closest as
+// the cells whose left edges `left` gives hold them, where the middle of the cells with ink lies
+// over its drawings as closely as a monospaced line's letters do; 0 where none does or fonts
+// cannot be drawn. A line too short for its places to tell its grid is told by its glyphs; a
+// proportional font's letters lie further off.
+double monospacedFontAdvance(const QString& text, const QList<double>& left, double pitch,
+                             const LineInk& ink);
+
 }  // namespace dravik::ocr

@@ -10,6 +10,9 @@ namespace dravik::ocr {
 
 namespace {
 
+// How far a short piece's own cell width, fitted over a few cells, may differ from the grid a
+// longer line lends it for the two to be one grid.
+constexpr double kShortPitchTolerance = 0.1;
 // How far the cell width may differ between two pieces of one grid (rounding of the fitted
 // pitch), and how far the second piece's cells may sit off the first's, in cells: each piece's
 // fitted grid drifts a little over its length (about a sixth of a cell at its ends on 15 px
@@ -34,7 +37,8 @@ std::optional<int> cellsAfterStart(const OcrLine& a, const OcrLine& b)
 {
   if (a.cellPitch <= 0.0 || b.cellPitch <= 0.0) return std::nullopt;
   if (std::abs(a.cellPitch - b.cellPitch) > kPitchTolerance * a.cellPitch) return std::nullopt;
-  const int overlap = std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top());
+  const int overlap =
+      std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top());
   if (overlap < 0.5 * std::min(a.box.height(), b.box.height())) return std::nullopt;
   // The grid fitted over more cells is the surer one; the cells are counted from a's last, the
   // nearest to b's first (behind it where the boxes overlap).
@@ -62,8 +66,9 @@ std::optional<QString> joinedText(const OcrLine& a, const OcrLine& b)
   // Cells read twice are compared character by character, each in a cell of its own.
   if (aCells != int(a.text.size()) || cellsOf(b.text) != int(b.text.size())) return std::nullopt;
   const int shared = std::min(aCells - *start, int(b.text.size()));
-  if (QStringView(a.text).mid(*start, shared).compare(QStringView(b.text).left(shared),
-                                                       Qt::CaseInsensitive) != 0)
+  if (QStringView(a.text)
+          .mid(*start, shared)
+          .compare(QStringView(b.text).left(shared), Qt::CaseInsensitive) != 0)
     return std::nullopt;
   return a.text.left(*start) + b.text + a.text.mid(*start + b.text.size());
 }
@@ -97,23 +102,36 @@ void lendGrids(QList<OcrLine>* lines)
     if (!numberAlone(line.text)) own.append(line);
   }
   for (OcrLine& line : *lines) {
-    if (line.cellPitch > 0.0 || line.text.isEmpty()) continue;
+    if (line.text.isEmpty()) continue;
     // A piece long enough to show a grid that showed none is proportional text.
     const qsizetype glyphs = line.text.size() - line.text.count(QLatin1Char(' '));
     if (glyphs >= kLeastGridGlyphs) continue;
+    // A short piece whose glyphs showed a grid of their own fits its cell width over a few
+    // cells only: a longer line's, where the two agree, is the surer width, the piece's cells
+    // staying where its own grid put them.
+    const bool ownGrid = line.cellPitch > 0.0;
     const bool latin = std::all_of(line.text.cbegin(), line.text.cend(),
                                    [](QChar c) { return c.unicode() < 0x2E80; });
     if (!latin) continue;
     double pitch = 0.0;
     double span = 0.0;
     for (const OcrLine& other : own) {
-      if (other.cellPitch <= 0.0) continue;
+      if (other.cellPitch <= 0.0 ||
+          (ownGrid && other.text.size() - other.text.count(QLatin1Char(' ')) < kLeastGridGlyphs))
+        continue;
       const double sizes = double(other.box.height()) / std::max(1, line.box.height());
       if (sizes < 0.8 || sizes > 1.25 || other.lastCellX - other.firstCellX <= span) continue;
       pitch = other.cellPitch;
       span = other.lastCellX - other.firstCellX;
     }
     if (pitch <= 0.0) continue;
+    if (ownGrid) {
+      if (std::abs(pitch - line.cellPitch) > kShortPitchTolerance * pitch) continue;
+      const double cells = std::round((line.lastCellX - line.firstCellX) / line.cellPitch);
+      line.cellPitch = pitch;
+      line.lastCellX = line.firstCellX + pitch * cells;
+      continue;
+    }
     // The ink of the first and last glyphs covers a part of their cells, and the box reaches a
     // pixel or two past the ink.
     const double ends = line.box.width() / pitch - double(line.text.size() - 1);

@@ -103,6 +103,10 @@ class TstOcrAlgorithms : public QObject {
     QTest::newRow("half a cell off: another grid")
         << QList<OcrLine>{staff, piece(QRect(124, 101, 40, 13), "4096", 9.0, 131.5)}
         << QStringList{"alice staff", "4096"};
+    // A word's own grid, fitted over two cells, takes the width of the longer row it agrees with.
+    QTest::newRow("short word's own width a little off")
+        << QList<OcrLine>{staff, piece(QRect(124, 101, 22, 13), "5d", 9.8, 127.0)}
+        << QStringList{"alice staff  5d"};
     QTest::newRow("other cell width")
         << QList<OcrLine>{staff, piece(QRect(124, 101, 40, 13), "4096", 11.0, 127.0)}
         << QStringList{"alice staff", "4096"};

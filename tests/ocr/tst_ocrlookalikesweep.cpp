@@ -404,6 +404,39 @@ class TstOcrLookAlikeSweep : public QObject {
     QCOMPARE(r.lines.front().text.count(QLatin1Char('`')), 2);
   }
 
+  // Lines of fewer than eight glyphs, whose places alone tell no grid: the look-alikes the grid's
+  // cells settle kept the recogniser's reading ("1ilo: 1s", "11 /opt", "ls -1", "exit o",
+  // "TTMEOUT", "OOM : 1"). The same lines in proportional fonts stand on no grid and keep their
+  // reading.
+  void shortLinesComeBackAsWritten_data()
+  {
+    QTest::addColumn<SweepLine>("line");
+    const LineCase monospaced[] = {
+        {"Liberation Mono", 12, false, "lilo: 1s"}, {"Liberation Mono", 14, true, "lilo: 1s"},
+        {"Noto Mono", 11, true, "lilo: 1s"},        {"DejaVu Sans Mono", 12, false, "ll /opt"},
+        {"DejaVu Sans Mono", 11, true, "ll /opt"},  {"Hack", 12, false, "ll /opt"},
+        {"Liberation Mono", 15, true, "ls -l"},     {"Noto Mono", 13, false, "ls -l"},
+        {"Liberation Mono", 11, false, "exit 0"},   {"Noto Mono", 14, true, "TIMEOUT"},
+        {"DejaVu Sans Mono", 14, false, "OOM: 1"},
+    };
+    addPlainRows(monospaced, false);
+    const LineCase proportional[] = {
+        {"DejaVu Sans", 14, false, "Save all"}, {"Liberation Sans", 13, true, "Edit"},
+        {"Lato", 15, false, "Cancel"},          {"Nimbus Sans", 14, true, "Total: 100"},
+        {"DejaVu Sans", 12, true, "Files: 10"},
+    };
+    addPlainRows(proportional, true);
+  }
+
+  void shortLinesComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(SweepLine, line);
+    if (!QFontDatabase::hasFamily(line.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QCOMPARE(read(line), line.text());
+  }
+
   // Digits and capitals of a proportional font stand on a grid by chance ("INV-2024-0117" in
   // DejaVu Sans, whose digits share one width); no monospaced font draws them as they stand, so
   // they keep their reading.

@@ -327,9 +327,10 @@ class TstOcrWrittenText : public QObject {
     QCOMPARE(composeLineText(line.chars, line.ink), written);
   }
 
-  // A line too short to show a grid, of a monospaced font: a separator between two digits
-  // stands alone in a figure's cell, whose room on either side of it is as wide as a word gap at
-  // small sizes ("09 : 41", "09 :41"), and the recogniser may read a space there too ("1, 024").
+  // A short line of a monospaced font, on its grid or where its glyphs show none off it: a
+  // separator between two digits stands alone in a figure's cell, whose room on either side of
+  // it is as wide as a word gap at small sizes ("09 : 41", "09 :41"), and the recogniser may
+  // read a space there too ("1, 024").
   // A tab in `read` stands for such a space.
   void separatorsInFigureCellsHaveNoSpace_data()
   {
@@ -371,7 +372,36 @@ class TstOcrWrittenText : public QObject {
       const float x = (line.chars.at(space - 1).x + line.chars.at(space).x) / 2;
       line.chars.insert(space, {QStringLiteral(" "), x});
     }
-    QVERIFY(monospacedGrid(line.chars, line.ink).cells.isEmpty());
+    QCOMPARE(composeLineText(line.chars, line.ink), written);
+  }
+
+  // A one opening a number written with separators is a digit, however tall it stands beside
+  // the line's capitals, where no small letter shows the ascenders' height ("TOTAL: l,024 KB").
+  void onesOfNumbersWithSeparatorsStayDigits_data()
+  {
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("written");
+    for (const bool dark : {false, true}) {
+      for (const int px : {11, 12}) {
+        QTest::addRow("DejaVu Sans Mono %d px %s: a size", px, dark ? "dark" : "light")
+            << px << dark << QStringLiteral("TOTAL: 1,024 KB");
+        QTest::addRow("DejaVu Sans Mono %d px %s: a version", px, dark ? "dark" : "light")
+            << px << dark << QStringLiteral("VERSION 1.25 OK");
+      }
+    }
+  }
+  void onesOfNumbersWithSeparatorsStayDigits()
+  {
+    QFETCH(int, pixelSize);
+    QFETCH(bool, dark);
+    QFETCH(QString, written);
+    const QString family = QStringLiteral("DejaVu Sans Mono");
+    if (!QFontDatabase::hasFamily(family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    const Line line = dark ? renderedRuns(family, pixelSize, QColor(30, 31, 34),
+                                          {{written, QColor(220, 220, 220)}}, written)
+                           : renderedLine(family, pixelSize, written, written);
     QCOMPARE(composeLineText(line.chars, line.ink), written);
   }
 
