@@ -61,6 +61,15 @@ class TstOcrLookAlikeSweep : public QObject {
     QCOMPARE(read(image), text);
   }
 
+  void readsTheLine()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(SweepLine, line);
+    if (!QFontDatabase::hasFamily(line.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QCOMPARE(read(line), line.text());
+  }
+
   QString read(const QImage& image)
   {
     QString error;
@@ -241,15 +250,7 @@ class TstOcrLookAlikeSweep : public QObject {
     }
   }
 
-  void lookAlikesComeBackAsWritten()
-  {
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
-    QFETCH(SweepLine, line);
-    if (!QFontDatabase::hasFamily(line.family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    const QString text = read(line);
-    QCOMPARE(text, line.text());
-  }
+  void lookAlikesComeBackAsWritten() { readsTheLine(); }
 
   // Look-alikes the recogniser reads right, which the font's drawings must not turn into their
   // twins: a bold prompt's l's laid over the regular face ("1ina@dev:~/1ib"), DejaVu's serifed
@@ -428,14 +429,7 @@ class TstOcrLookAlikeSweep : public QObject {
     addPlainRows(proportional, true);
   }
 
-  void shortLinesComeBackAsWritten()
-  {
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
-    QFETCH(SweepLine, line);
-    if (!QFontDatabase::hasFamily(line.family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QCOMPARE(read(line), line.text());
-  }
+  void shortLinesComeBackAsWritten() { readsTheLine(); }
 
   // Digits and capitals of a proportional font stand on a grid by chance ("INV-2024-0117" in
   // DejaVu Sans, whose digits share one width); no monospaced font draws them as they stand, so
@@ -509,14 +503,7 @@ class TstOcrLookAlikeSweep : public QObject {
     addPlainRows(cases, true);
   }
 
-  void proseLinesComeBackAsWritten()
-  {
-    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
-    QFETCH(SweepLine, line);
-    if (!QFontDatabase::hasFamily(line.family))
-      QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QCOMPARE(read(line), line.text());
-  }
+  void proseLinesComeBackAsWritten() { readsTheLine(); }
 
   // Names with underscores, in an editor's monospaced font and in prose: detection, which marks
   // letters' bodies, parted a line at a double underscore and dropped what stood between
