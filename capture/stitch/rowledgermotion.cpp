@@ -232,6 +232,32 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
       if (below > m.rowsHi && 2 * below <= 3 * m.rowsHi) spreadHi = std::max(spreadHi, below);
     }
   }
+  // A window seen to glide whose views on ink never stood one frame past the glide never showed
+  // a glide's end: with a notch on nearly every frame its slow last rows stay hidden, and
+  // measures that all agree at the glide seen agree as well with one a frame longer. The size is
+  // known only as far as that glide spreads it.
+  bool glideEndSeen = seenGlide == 0;
+  for (int v = 0; v < n && !glideEndSeen; ++v) {
+    if (stretchOf[size_t(v)] < 0 || v == lastInked) continue;
+    const RowLedger::View& view = views[size_t(v)];
+    for (int f = view.firstFrame + 1; f < view.firstFrame + view.frames && !glideEndSeen; ++f) {
+      int age = 0;
+      while (age <= seenGlide + 1 &&
+             m.downIn(f - age - 1, f - age) + m.upIn(f - age - 1, f - age) == 0)
+        ++age;
+      glideEndSeen = age == seenGlide + 1 && m.explained(f - 1, f);
+    }
+  }
+  if (!glideEndSeen && reconciled && m.cautiousGlide == seenGlide) {
+    explainWith(std::min(kLongestGlide, seenGlide + 1));
+    long long l = 1;
+    long long h = kUnbounded;
+    notchRows(&l, &h);
+    if (l <= h) {
+      spreadLo = std::min(spreadLo, l);
+      spreadHi = std::max(spreadHi, h);
+    }
+  }
   explainWith(seenGlide);
   // A view on ink shown in two frames or more, with no notch turned while it stood, had come to
   // rest: between two such views of one stretch the page moved by whole notches, however its
@@ -266,7 +292,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   if (restAgree && restPairs >= 2) {
     m.rowsLo = restRows;
     m.rowsHi = restRows;
-  } else if (!reconciled) {
+  } else if (!reconciled || !glideEndSeen) {
     m.rowsLo = spreadLo;
     m.rowsHi = spreadHi;
   }

@@ -130,8 +130,10 @@ void TestLongCaptureInkEvidence::theWheelWitnessesOnlyOverBlank_data()
       {200874, Outcome::Told,
        "charts, smooth bursts: notches over a blank view left out, nothing placed"},
       {200934, Outcome::Told, "prose, smooth back up: notches over a blank view, nothing placed"},
-      // The views on ink either side of the blank rows measure them by the notches between.
-      {200640, Outcome::Whole,
+      // The views on ink either side of the blank rows measure them by the notches between, but
+      // a notch came on every frame and no view showed a glide's end: a notch is 49 or 50 rows
+      // as far as anything shows, and the four over the blank rows leave the join open by four.
+      {200640, Outcome::Told,
        "charts, smooth steady notches: frames over blank rows 6-22 rows off, then the "
        "page's end where the notches went on"},
   };

@@ -43,9 +43,9 @@ const std::vector<quint32> kOpenFromFramesAlone = {501, 503, 510};
 // - rows no view showed between two views on blank rows, filled in as blank;
 // - a thumb dragged with a blank view before and after, which only the button held tells.
 const std::vector<quint32> kOnceSilent = {
-    300390, 301126, 301326, 301632, 302367, 302695, 302759, 302843, 303128, 303175, 303184,
-    303271, 303422, 303822, 303896, 304071, 304215, 304548, 304941, 305839, 306222, 306535,
-    307115, 307415, 308470, 308479, 308643, 308678, 309975, 311615, 311943,
+    300390, 301126, 301326, 301632, 302367, 302695, 302759, 302843, 303128, 303175, 303184, 303271,
+    303422, 303822, 303896, 304071, 304215, 304548, 304941, 305839, 306222, 306535, 302840, 307115,
+    307415, 308470, 308479, 308643, 308678, 309239, 309975, 310432, 311615, 311943,
 };
 
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
