@@ -494,8 +494,8 @@ void AppController::holdLongCaptureKeys(bool hold)
   m_hotkeys->unregisterHotkey(kLongCaptureEscapeHotkey);
   if (!hold) return;
   // A click into the scrolled window (to focus it, to drag its scroll bar) takes the keyboard
-  // focus from the overlay; held here, the keys still end the capture and never reach that
-  // window. Where another program holds one, the overlay's own key is all there is.
+  // focus from the capture's windows; held here, the keys still end the capture and never reach
+  // that window. Where another program holds one, the capture's windows have it as before.
   for (const auto& [id, key] : {std::pair{kLongCaptureEnterHotkey, Qt::Key_Return},
                                 std::pair{kLongCaptureEscapeHotkey, Qt::Key_Escape}}) {
     KeyCombo combo;
