@@ -130,7 +130,9 @@ AppController::AppController(SettingsStore* store, AppServices services, QObject
           const QList<HotkeyAction>& actions = hotkeyActions();
           const auto action = std::find_if(actions.cbegin(), actions.cend(),
                                            [id](const HotkeyAction& a) { return a.id == id; });
-          if (action == actions.cend()) return;  // the stop-recording key: the recording's
+          // The keys held for a while (the recording's stop key, a scrolling capture's Enter
+          // and Escape) are their owners' to tell about.
+          if (action == actions.cend()) return;
           const QString name = QString::fromLatin1(action->name);
           if (m_hotkeyErrors.value(name) == error) return;
           if (error.isEmpty()) {
@@ -373,6 +375,12 @@ void AppController::dispatchHotkey(int id)
       break;
     case 9:
       startOcrCapture();
+      break;
+    case kLongCaptureEnterHotkey:
+      if (m_longCaptureOverlay) m_longCaptureOverlay->longCaptureKey(Qt::Key_Return);
+      break;
+    case kLongCaptureEscapeHotkey:
+      if (m_longCaptureOverlay) m_longCaptureOverlay->longCaptureKey(Qt::Key_Escape);
       break;
     default:
       break;

@@ -301,6 +301,8 @@ class AppController : public QObject {
   void onLongCaptureStarted(ui::CaptureOverlay* overlay);
   void requestLongGrab();
   void stopLongCapture();
+  // Holds Enter and Escape as global keys while a scrolling capture runs, or lets them go.
+  void holdLongCaptureKeys(bool hold);
   void captureSourceUrl(ui::CaptureOverlay* overlay, const QString& uuid);
   // Asks for the microphone or the camera where the system guards them; done(true) lets the
   // recording switch turn on.

@@ -1,23 +1,25 @@
 #include "app/appcontroller.h"
 #include "editor/editwindow.h"
 
+#include "app/hotkeyplan.h"
 #include "capture/overlay/captureoverlay.h"
 #include "capture/overlay/elementprobe.h"
 #include "core/settingsstore.h"
 #include "pin/pinmanager.h"
 #include "platform/ielementdetector.h"
+#include "platform/iglobalhotkey.h"
 #include "platform/iscreencapturer.h"
 #include "platform/iwindowcontroller.h"
 #include "platform/processmemory.h"
 #include "ui/dialogs/dialogs.h"
 
-#include <QDir>
 #include <QApplication>
 #include <QBackingStore>
-#include <QPainter>
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -253,12 +255,14 @@ void AppController::openOverlay(const platform::CaptureResult& result)
   // which costs a server round trip per window, is taken then instead of delaying the freeze.
   connect(
       overlay, &ui::CaptureOverlay::firstPainted, this,
-      [this, guard = QPointer<ui::CaptureOverlay>(overlay), probe, displays = result.displays.size(),
-       grabMs = result.elapsedMs, grabbed, built, shown, spare] {
+      [this, guard = QPointer<ui::CaptureOverlay>(overlay), probe,
+       displays = result.displays.size(), grabMs = result.elapsedMs, grabbed, built, shown,
+       spare] {
         const qint64 painted = m_captureClock.elapsed();
         qCInfo(lcApp).noquote()
-            << QStringLiteral("截图就绪：%1 个显示器，抓屏 %2 ms，覆盖层构建 %3 ms（%7），"
-                              "显示 %4 ms，首次绘制 %5 ms，覆盖层显示共 %6 ms")
+            << QStringLiteral(
+                   "截图就绪：%1 个显示器，抓屏 %2 ms，覆盖层构建 %3 ms（%7），"
+                   "显示 %4 ms，首次绘制 %5 ms，覆盖层显示共 %6 ms")
                    .arg(displays)
                    .arg(grabMs)
                    .arg(built - grabbed)
@@ -270,8 +274,8 @@ void AppController::openOverlay(const platform::CaptureResult& result)
         const QList<platform::WindowInfo> windows = m_elementDetector->windows();
         guard->setWindows(windows, probe);
         qCInfo(lcApp).noquote() << QStringLiteral("覆盖层窗口列表：%1 个窗口，窗口列表 %2 ms")
-                                        .arg(windows.size())
-                                        .arg(m_captureClock.elapsed() - painted);
+                                       .arg(windows.size())
+                                       .arg(m_captureClock.elapsed() - painted);
       },
       Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
@@ -358,7 +362,8 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
   });
   connect(overlay, &ui::CaptureOverlay::closeRequested, this, &AppController::closeCaptureSession);
   if (m_stepRegionPickPending)
-    connect(overlay, &ui::CaptureOverlay::regionRectPicked, this, &AppController::onStepRegionPicked);
+    connect(overlay, &ui::CaptureOverlay::regionRectPicked, this,
+            &AppController::onStepRegionPicked);
   connect(overlay, &ui::CaptureOverlay::colorCopied, this, &AppController::closeCaptureSession);
   connect(overlay, &ui::CaptureOverlay::historyNavigate, this,
           [this, guard](int delta) { browseHistory(guard, delta); });
@@ -378,6 +383,11 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
           [this, guard] { onLongCaptureStarted(guard); });
   connect(overlay, &ui::CaptureOverlay::longCaptureFinished, this,
           &AppController::stopLongCapture);
+  // An overlay deleted while its scrolling capture runs must not leave Enter and Escape held.
+  // A widget tells it is destroyed before the pointers to it are cleared: both are looked for.
+  connect(overlay, &QObject::destroyed, this, [this, overlay] {
+    if (m_longCaptureOverlay.isNull() || m_longCaptureOverlay.data() == overlay) stopLongCapture();
+  });
   connect(overlay, &ui::CaptureOverlay::recordRequested, this,
           [this, guard](const record::RecordRequest& asked) {
             m_recordPrefs = asked.prefs;
@@ -385,8 +395,8 @@ void AppController::connectOverlay(ui::CaptureOverlay* overlay)
             const record::RecordRequest& request = asked;
             // The camera and its bubble go on into the session instead of closing with the
             // overlay.
-            m_pendingCameraReady = request.prefs.camera && m_pendingCamera &&
-                                   m_pendingCamera->isPreviewing();
+            m_pendingCameraReady =
+                request.prefs.camera && m_pendingCamera && m_pendingCamera->isPreviewing();
             const platform::DisplayInfo display = recordDisplayFor(request);
             // The sound opened while the panel was up goes on into the recording.
             m_leavingOverlays = leavingOverlays();
@@ -473,7 +483,27 @@ void AppController::onLongCaptureStarted(ui::CaptureOverlay* overlay)
     connect(m_longGrabTimer, &QTimer::timeout, this, &AppController::requestLongGrab);
   }
   if (!m_longGrabTimer->isActive()) m_longGrabTimer->start();
+  holdLongCaptureKeys(true);
   requestLongGrab();
+}
+
+void AppController::holdLongCaptureKeys(bool hold)
+{
+  if (!m_hotkeys) return;
+  m_hotkeys->unregisterHotkey(kLongCaptureEnterHotkey);
+  m_hotkeys->unregisterHotkey(kLongCaptureEscapeHotkey);
+  if (!hold) return;
+  // A click into the scrolled window (to focus it, to drag its scroll bar) takes the keyboard
+  // focus from the capture's windows; held here, the keys still end the capture and never reach
+  // that window. Where another program holds one, the capture's windows have it as before.
+  for (const auto& [id, key] : {std::pair{kLongCaptureEnterHotkey, Qt::Key_Return},
+                                std::pair{kLongCaptureEscapeHotkey, Qt::Key_Escape}}) {
+    KeyCombo combo;
+    combo.key = key;
+    QString error;
+    if (!m_hotkeys->registerHotkey(id, combo, &error))
+      qCWarning(lcApp).noquote() << "长截图：无法全局占用按键" << combo.toDisplayString() << error;
+  }
 }
 
 void AppController::requestLongGrab()
@@ -509,6 +539,7 @@ void AppController::stopLongCapture()
   if (m_longGrabTimer) m_longGrabTimer->stop();
   m_longCaptureOverlay = nullptr;
   m_longGrabExclusions.clear();
+  holdLongCaptureKeys(false);
 }
 
 void AppController::scheduleFocusReturn()
@@ -590,8 +621,7 @@ void AppController::prepareSpareOverlays()
 
 void AppController::dropSpareOverlays()
 {
-  for (const QPointer<ui::CaptureOverlay>& o : std::exchange(m_spareOverlays, {}))
-    delete o.data();
+  for (const QPointer<ui::CaptureOverlay>& o : std::exchange(m_spareOverlays, {})) delete o.data();
 }
 
 ui::CaptureOverlay* AppController::takeSpareOverlay(const platform::CapturedDisplay& display,

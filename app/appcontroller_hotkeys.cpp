@@ -53,8 +53,10 @@ void AppController::registerHotkeys(bool announce)
     showTrayNotice(QCoreApplication::translate("dravik::AppController", "Dravik 快捷键注册失败"),
                    failures.join(QLatin1Char('\n')), true, 5000);
   }
-  // The stop hotkey lives only while a recording runs; the pass above dropped it.
+  // The stop hotkey lives only while a recording runs, a scrolling capture's keys only while
+  // it runs; the pass above dropped them.
   if (m_recordSession) updateStopRecordHotkey(true);
+  if (!m_longCaptureOverlay.isNull()) holdLongCaptureKeys(true);
   retranslateTray();
 }
 

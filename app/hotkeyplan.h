@@ -17,6 +17,11 @@ struct HotkeyAction {
   HotkeySetting SettingsConfig::*entry;
 };
 
+// Ids held only while a scrolling capture runs, beside the actions' and the recording's stop
+// key (3): the capture's Enter and Escape, for when the scrolled window has the focus.
+constexpr int kLongCaptureEnterHotkey = 10;
+constexpr int kLongCaptureEscapeHotkey = 11;
+
 // The actions in registration order; of two equal combinations the earlier one wins.
 const QList<HotkeyAction>& hotkeyActions();
 

@@ -11,7 +11,9 @@ namespace dravik::platform {
 // its action id (a positive number) while any program has the focus, and the key press does not
 // reach that program. A combination another program holds cannot be registered while it does;
 // where the platform can tell when it becomes free, the registration stays pending and is taken
-// then, and `registrationChanged` says so.
+// then, and `registrationChanged` says so. Combinations name keys as platform/virtualkeys.h
+// numbers them: Qt::Key_Return and Qt::Key_Enter are one key, and a combination on it is held on
+// the main Return and on the keypad's Enter alike.
 class IGlobalHotkey : public QObject {
   Q_OBJECT
  public:

@@ -170,21 +170,28 @@ void LongCaptureToolbar::mouseReleaseEvent(QMouseEvent* event)
   event->accept();
 }
 
-void LongCaptureToolbar::keyPressEvent(QKeyEvent* event)
+int LongCaptureToolbar::actionForKey(int qtKey)
 {
-  switch (event->key()) {
+  switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      emit actionTriggered(Edit);
-      event->accept();
-      return;
+      return Edit;
     case Qt::Key_Escape:
-      emit actionTriggered(Cancel);
-      event->accept();
-      return;
+      return Cancel;
     default:
-      QFrame::keyPressEvent(event);
+      return -1;
   }
+}
+
+void LongCaptureToolbar::keyPressEvent(QKeyEvent* event)
+{
+  const int action = actionForKey(event->key());
+  if (action < 0) {
+    QFrame::keyPressEvent(event);
+    return;
+  }
+  emit actionTriggered(Action(action));
+  event->accept();
 }
 
 void LongCaptureToolbar::paintEvent(QPaintEvent*)

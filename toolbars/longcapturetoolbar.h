@@ -31,6 +31,8 @@ class LongCaptureToolbar : public QFrame {
   void setBounds(const QRect& bounds);
   QRect bounds() const { return m_bounds; }
   PanelButton* buttonFor(Action action) const;
+  // The action a key press on the bar triggers (Enter edits, Escape cancels), or -1.
+  static int actionForKey(int qtKey);
   void moveClamped(QPoint topLeft);
 
  signals:

@@ -116,6 +116,11 @@ class CaptureOverlay : public QWidget {
   bool startLongCapture();
   void addLongCaptureFrame(const platform::CapturedDisplay& frame);
   void finishLongCapture(bool keep);
+  // A key the program holds as a global key while a scrolling capture runs, so that it works
+  // whichever window has the focus: it does what it does on the long-capture bar, which has the
+  // keys when nothing else took them. False for other keys and once the capture has ended, so
+  // that one press seen twice ends it once.
+  bool longCaptureKey(int qtKey);
   // Null when the region leaves no room for a preview outside it.
   StitchPreviewRect stitchPreviewRect() const;
   // The least height above the region worth showing a preview in.

@@ -216,6 +216,14 @@ void CaptureOverlay::finishLongCapture(bool keep)
   update();
 }
 
+bool CaptureOverlay::longCaptureKey(int qtKey)
+{
+  const int action = LongCaptureToolbar::actionForKey(qtKey);
+  if (!m_longCaptureActive || action < 0) return false;
+  onLongCaptureBarAction(action);
+  return true;
+}
+
 void CaptureOverlay::setClickThrough(bool on)
 {
   QWindow* window = windowHandle();

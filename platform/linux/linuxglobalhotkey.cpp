@@ -389,30 +389,36 @@ LinuxGlobalHotkey::Refusals LinuxGlobalHotkey::rebuildBindings()
   for (auto it = entries.begin(); it != entries.end();) {
     const HookBinding& b = it->binding;
     QHash<int, Refusal>& into = it->pending ? refused.pending : refused.registered;
-    xcb_keycode_t* codes =
-        xcb_key_symbols_get_keycode(s.keysyms, x11::keysymFromVirtualKey(int(b.virtualKey)));
-    if (!codes || codes[0] == XCB_NO_SYMBOL) {
+    QList<xcb_keycode_t> keycodes;
+    for (const uint32_t keysym : x11::grabKeysyms(int(b.virtualKey))) {
+      xcb_keycode_t* codes = xcb_key_symbols_get_keycode(s.keysyms, keysym);
+      if (codes && codes[0] != XCB_NO_SYMBOL && !keycodes.contains(codes[0]))
+        keycodes.append(codes[0]);
+      free(codes);
+      // A keyboard without a keypad still has its Enter: only the first keysym must be there.
+      if (keycodes.isEmpty()) break;
+    }
+    if (keycodes.isEmpty()) {
       // No key of the current keyboard map types this keysym (F13 and up on most layouts),
       // so no press can come until the map changes.
-      free(codes);
       into.insert(b.id, Refusal::KeyNotOnKeyboard);
       ++it;
       continue;
     }
-    const xcb_keycode_t keycode = codes[0];
-    free(codes);
     const uint16_t mods = xModifiersOfMask(b.mask);
     QList<HotkeyHookState::Grab> taken;
     bool failed = false;
-    for (uint16_t extra : lockVariants) {
-      xcb_generic_error_t* err =
-          xcb_request_check(c, xcb_grab_key_checked(c, 1, root, uint16_t(mods | extra), keycode,
-                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
-      if (err) {
-        failed = true;
-        free(err);
-      } else {
-        taken.append({keycode, uint16_t(mods | extra)});
+    for (const xcb_keycode_t keycode : std::as_const(keycodes)) {
+      for (uint16_t extra : lockVariants) {
+        xcb_generic_error_t* err =
+            xcb_request_check(c, xcb_grab_key_checked(c, 1, root, uint16_t(mods | extra), keycode,
+                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        if (err) {
+          failed = true;
+          free(err);
+        } else {
+          taken.append({keycode, uint16_t(mods | extra)});
+        }
       }
     }
     if (failed) into.insert(b.id, Refusal::TakenByOtherProgram);

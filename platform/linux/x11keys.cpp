@@ -98,6 +98,14 @@ uint32_t keysymFromVirtualKey(int vk)
   return 0;
 }
 
+QList<uint32_t> grabKeysyms(int vk)
+{
+  QList<uint32_t> keysyms;
+  if (const uint32_t own = keysymFromVirtualKey(vk)) keysyms.append(own);
+  if (vk == 13) keysyms.append(XK_KP_Enter);
+  return keysyms;
+}
+
 QString keyName(int vk, uint32_t keysym)
 {
   switch (vk) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -11,6 +12,10 @@ namespace dravik::platform::x11 {
 int virtualKeyFromKeysym(uint32_t keysym);
 // The unshifted keysym that produces a virtual key; 0 for none.
 uint32_t keysymFromVirtualKey(int virtualKey);
+// The keysyms whose keys a global grab of a virtual key takes, the one above first. Enter is
+// also the keypad's Enter, as a press of either reports it; the keypad's other keys type digits
+// while Num Lock is on and are left out. Empty for none.
+QList<uint32_t> grabKeysyms(int virtualKey);
 // The name a key is shown with in key captions and recorded tracks.
 QString keyName(int virtualKey, uint32_t keysym);
 

@@ -20,6 +20,7 @@
 #include "testkit/clipboardkeeper.h"
 #include "testkit/ocrstandins.h"
 #include "testkit/testkit.h"
+#include "toolbars/longcapturetoolbar.h"
 #include "ui/dialogs/dialogcard.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/ifiledialogprovider.h"
@@ -87,6 +88,13 @@ KeyCombo ctrl(Qt::Key key)
   KeyCombo c;
   c.key = key;
   c.ctrl = true;
+  return c;
+}
+
+KeyCombo plain(Qt::Key key)
+{
+  KeyCombo c;
+  c.key = key;
   return c;
 }
 
@@ -773,6 +781,92 @@ class TstAppController : public QObject {
     QCOMPARE(controller->captureOverlays().value(0)->result().image.pixelColor(5, 5),
              QColor(Qt::yellow));
     controller->closeCaptureSession();
+  }
+
+  // While a scrolling capture runs, Enter and Escape are held as global keys, so that they work
+  // when the scrolled window has the focus; every way the capture ends lets them go, and a held
+  // key that comes after the end does nothing.
+  void scrollingCaptureHoldsItsKeysUntilItEnds_data()
+  {
+    QTest::addColumn<QString>("end");
+    for (const char* end : {"held Enter", "held Escape", "the bar's Enter", "the overlay's Escape",
+                            "the bar's Copy", "session closed", "overlay deleted"})
+      QTest::newRow(end) << QString::fromLatin1(end);
+  }
+
+  void scrollingCaptureHoldsItsKeysUntilItEnds()
+  {
+    QFETCH(QString, end);
+    auto controller = makeController();
+    controller->start();
+    const QHash<int, KeyCombo> configured = m_hotkeys->registered;
+    QPointer<ui::CaptureOverlay> overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    overlay->selectRegion(QRectF(100, 100, 400, 300));
+    QVERIFY(overlay->startLongCapture());
+    QTRY_VERIFY(m_capturer->grabs > 1);
+    m_capturer->answer(oneDisplay());
+    const int enter = m_hotkeys->registered.key(plain(Qt::Key_Return));
+    const int escape = m_hotkeys->registered.key(plain(Qt::Key_Escape));
+    QVERIFY(enter != 0 && escape != 0);
+    // The settings change under the capture: registering the configured keys again keeps them.
+    SettingsConfig c = m_store->config();
+    c.historyHotkey = {true, ctrl(Qt::Key_7)};
+    m_store->update(c);
+    QCOMPARE(m_hotkeys->registered.key(plain(Qt::Key_Return)), enter);
+    QCOMPARE(m_hotkeys->registered.key(plain(Qt::Key_Escape)), escape);
+
+    ui::LongCaptureToolbar* bar = overlay->longCaptureToolbar();
+    if (end == QLatin1String("held Enter"))
+      Q_EMIT m_hotkeys->activated(enter);
+    else if (end == QLatin1String("held Escape"))
+      Q_EMIT m_hotkeys->activated(escape);
+    else if (end == QLatin1String("the bar's Enter"))
+      QTest::keyClick(bar, Qt::Key_Return);
+    else if (end == QLatin1String("the overlay's Escape"))
+      QTest::keyClick(overlay, Qt::Key_Escape);
+    else if (end == QLatin1String("the bar's Copy"))
+      Q_EMIT bar->actionTriggered(ui::LongCaptureToolbar::Copy);
+    else if (end == QLatin1String("session closed"))
+      controller->closeCaptureSession();
+    else
+      delete overlay.data();
+    QTRY_VERIFY(!overlay || !overlay->longCaptureActive());
+    QVERIFY(!m_hotkeys->registered.contains(enter));
+    QVERIFY(!m_hotkeys->registered.contains(escape));
+    QCOMPARE(m_hotkeys->registered.size(), configured.size() + 1);
+    // Enter hands the page to the editor, as the bar's own Enter does.
+    const bool edited = end.endsWith(QLatin1String("Enter"));
+    QPointer<ui::EditWindow> editor = controller->editWindow();
+    QCOMPARE(editor && editor->isVisible(), edited);
+
+    // A held key that comes late, or twice, finds nothing to end.
+    const int overlays = controller->captureOverlays().size();
+    Q_EMIT m_hotkeys->activated(enter);
+    Q_EMIT m_hotkeys->activated(escape);
+    QCOMPARE(controller->captureOverlays().size(), overlays);
+    QCOMPARE(controller->editWindow(), editor.data());
+    if (editor) editor->close();
+    controller->closeCaptureSession();
+  }
+
+  // Keys another program holds are not the user's to be told about: the warning goes to the
+  // log, and the overlay's own keys end the capture as before.
+  void scrollingCaptureKeysHeldElsewhereLeaveTheOverlaysOwn()
+  {
+    auto controller = makeController();
+    m_hotkeys->taken = {plain(Qt::Key_Return), plain(Qt::Key_Escape)};
+    controller->start();
+    ui::CaptureOverlay* overlay = openOverlay(controller.get());
+    QVERIFY(overlay);
+    overlay->selectRegion(QRectF(100, 100, 400, 300));
+    const QRegularExpression warning(QStringLiteral("长截图.*(Return|Enter|Esc)"));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QVERIFY(overlay->startLongCapture());
+    QVERIFY(controller->hotkeyErrors().isEmpty());
+    QTest::keyClick(overlay, Qt::Key_Escape);
+    QVERIFY(controller->captureOverlays().isEmpty());
   }
 
   void recordingSwitchesFollowTheSettings()

@@ -1,15 +1,17 @@
 // Scrolling captures of real text views in a program of their own, made the way a user makes
 // them: the capture started as its hotkey does, the region dragged with the pointer, the page
 // scrolled with the wheel through the X server, the capture finished with Enter or the bar's
-// Copy, Save or Pin. Every line of the views carries a mark of its own colour at its start; the
-// image (in the editor, on the clipboard, in the saved file, on the pin) is read back by those
-// marks against the view's own layout. A capture is right when every line from the first view to
-// the last is in it once, in order, with the rows between any two lines (blank stretches,
-// tables, banners) their true number; otherwise the user must have been told, by a notice that
-// is on the screen, not only shown under another window.
+// Copy, Save or Pin, or with Enter or Escape after a click gave the view the keyboard. Every line
+// of the views carries a mark of its own colour at its start; the image (in the editor, on the
+// clipboard, in the saved file, on the pin) is read back by those marks against the view's own
+// layout. A capture is right when every line from the first view to the last is in it once, in
+// order, with the rows between any two lines (blank stretches, tables, banners) their true number;
+// otherwise the user must have been told, by a notice that is on the screen, not only shown under
+// another window.
 //
 // The same executable is the text-view program when started with --view.
 
+#include "../platform/x11testsupport.h"
 #include "app/appcontroller.h"
 #include "capture/overlay/captureoverlay.h"
 #include "cloud/busycard.h"
@@ -19,6 +21,7 @@
 #include "editor/editnoticebar.h"
 #include "editor/editwindow.h"
 #include "pin/pinwindow.h"
+#include "platform/factories.h"
 #include "platform/iglobalhotkey.h"
 #include "platform/testinput.h"
 #include "testkit/sparsepage.h"
@@ -203,6 +206,23 @@ std::map<int, int> markTops(QAbstractScrollArea* view, QTextDocument* doc, bool 
   return tops;
 }
 
+// The keys the view's program was pressed with, as Qt keys.
+class KeyLog : public QObject {
+ public:
+  QList<int> keys;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    // Each press once, where it is delivered first.
+    QWidget* first = QApplication::focusWidget();
+    if (!first) first = QApplication::activeWindow();
+    if (event->type() == QEvent::KeyPress && watched == first)
+      keys << static_cast<QKeyEvent*>(event)->key();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 int runView(const QStringList& args)
 {
   const bool plain = args.value(0) == QLatin1String("plain");
@@ -261,13 +281,22 @@ int runView(const QStringList& args)
   std::cout << "viewport " << viewport.x() << ' ' << viewport.y() << ' ' << viewport.width() << ' '
             << viewport.height() << " bar " << barRect.x() << ' ' << barRect.width() << " marks "
             << marks << " refs" << refs.toStdString() << std::endl;
-  // Answers "value" with the scroll position in document rows, for the end of a capture, and
-  // "thumb" with where the scroll bar's thumb is on the screen.
+  KeyLog keyLog;
+  qApp->installEventFilter(&keyLog);
+  // Answers "value" with the scroll position in document rows, for the end of a capture,
+  // "thumb" with where the scroll bar's thumb is on the screen, and "keys" with the keys pressed
+  // so far.
   QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
-  QObject::connect(&input, &QSocketNotifier::activated, [view, plain, doc] {
+  QObject::connect(&input, &QSocketNotifier::activated, [view, plain, doc, &keyLog] {
     std::string lineIn;
     if (!std::getline(std::cin, lineIn)) {
       QCoreApplication::quit();
+      return;
+    }
+    if (lineIn == "keys") {
+      std::cout << "keys";
+      for (int key : std::as_const(keyLog.keys)) std::cout << ' ' << key;
+      std::cout << std::endl;
       return;
     }
     if (lineIn == "thumb") {
@@ -391,6 +420,13 @@ void pressEnter()
   testinput::postKey(0x0D, false, false);
 }
 
+// A key by its X name through XTEST: the keypad's Enter has no virtual key of its own.
+void pressKeysym(const QString& keysym)
+{
+  testsupport::pressKey(keysym, true);
+  testsupport::pressKey(keysym, false);
+}
+
 }  // namespace
 
 class TstRealScroll : public QObject {
@@ -453,11 +489,17 @@ class TstRealScroll : public QObject {
     for (int f = 0; f < finishes.size(); ++f)
       add("sparse", true, "sparse bursts", finishes[f], f % 4 == 1 ? "en" : "de", f % 3 == 0);
     // The same page in a region shorter than its blank stretches, its thumb dragged over them:
-    // with the scroll bar outside the region nothing in the frames shows the jump. (Enter would
-    // go to the view the drag gave the focus to.)
+    // with the scroll bar outside the region nothing in the frames shows the jump.
     add("sparse", false, "thumb drag", "copy", "en", false);
     add("sparse", false, "thumb drag", "save to folder", "de", true);
     add("sparse", true, "thumb drag", "pin", "en", false);
+    // The drag, or a click on the page, gives the view the keyboard: Enter (the main one or the
+    // keypad's) and Escape still end the capture, and never reach the view.
+    add("sparse", false, "thumb drag", "enter", "de", false);
+    add("sparse", true, "thumb drag", "keypad enter", "en", true);
+    add("plain", false, "click", "enter", "en", false);
+    add("plain", true, "click", "keypad enter", "de", false);
+    add("plain", false, "click", "escape", "en", true);
   }
 
   void capturesAreWholeOrSaySo()
@@ -504,9 +546,25 @@ class TstRealScroll : public QObject {
       tops[pair[0].toInt()] = pair[1].toInt();
     }
     QVERIFY(tops.size() > 20);
+    // The keys the view was pressed with.
+    auto viewerKeys = [&viewer] {
+      QList<int> keys;
+      viewer.write("keys\n");
+      if (!QTest::qWaitFor([&] { return viewer.canReadLine(); }, 5000)) return keys;
+      const QStringList words = QString::fromUtf8(viewer.readLine()).simplified().split(' ');
+      for (const QString& word : words.mid(1)) keys << word.toInt();
+      return keys;
+    };
 
     AppServices services;
-    services.hotkeys = std::make_unique<NoHotkeys>();
+    // A capture the view takes the keyboard from holds its keys through the desktop's hotkeys;
+    // without them the capture's own windows have the keys.
+    const bool clicked =
+        pattern == QLatin1String("click") || pattern == QLatin1String("thumb drag");
+    if (clicked)
+      services.hotkeys = platform::createGlobalHotkey();
+    else
+      services.hotkeys = std::make_unique<NoHotkeys>();
     services.trayEnabled = false;
     services.historyDir = m_dir.filePath(QStringLiteral("history"));
     AppController controller(m_store.get(), std::move(services));
@@ -634,6 +692,23 @@ class TstRealScroll : public QObject {
         notches(2);
         QVERIFY(framesAfter(3));
       }
+    } else if (pattern == QLatin1String("click")) {
+      // A click on the page as a user gives a window the focus, then a key it must still get.
+      for (int i = 0; i < 6; ++i) {
+        notches(1);
+        QVERIFY(framesAfter(2));
+      }
+      testinput::postMouseButton(wheelAt, true);
+      QVERIFY(framesAfter(1));
+      testinput::postMouseButton(wheelAt, false);
+      QVERIFY(framesAfter(2));
+      testinput::postKey(0x28, true, false);
+      testinput::postKey(0x28, false, false);
+      QTRY_VERIFY_WITH_TIMEOUT(viewerKeys().contains(Qt::Key_Down), 5000);
+      for (int i = 0; i < 6; ++i) {
+        notches(1);
+        QVERIFY(framesAfter(2));
+      }
     } else if (pattern == QLatin1String("fling")) {
       notches(2);
       QVERIFY(framesAfter(2));
@@ -660,19 +735,40 @@ class TstRealScroll : public QObject {
     QGuiApplication::clipboard()->clear();
     if (finish == QLatin1String("enter")) {
       pressEnter();
+    } else if (finish == QLatin1String("keypad enter")) {
+      pressKeysym(QStringLiteral("KP_Enter"));
+    } else if (finish == QLatin1String("escape")) {
+      pressKeysym(QStringLiteral("Escape"));
     } else {
       const auto action = finish == QLatin1String("copy")            ? ui::LongCaptureToolbar::Copy
                           : finish.startsWith(QLatin1String("save")) ? ui::LongCaptureToolbar::Save
                                                                      : ui::LongCaptureToolbar::Pin;
       clickAt(bar->buttonFor(action));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(controller.captureOverlays().isEmpty(), 10000);
+    const bool ended =
+        QTest::qWaitFor([&] { return controller.captureOverlays().isEmpty(); }, 10000);
+    if (clicked) {
+      const QList<int> keys = viewerKeys();
+      for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("the view got key %1").arg(key)));
+    }
+    QVERIFY2(ended, "the capture did not end");
+    if (finish == QLatin1String("escape")) {
+      // Cancelled: nothing goes anywhere.
+      QVERIFY(!controller.editWindow() || !controller.editWindow()->isVisible());
+      QVERIFY(QGuiApplication::clipboard()->image().isNull());
+      QVERIFY(!shownPin());
+      m_summary
+          << QStringLiteral("%1: cancelled").arg(QString::fromLatin1(QTest::currentDataTag()));
+      return;
+    }
+    const bool toEditor = finish.endsWith(QLatin1String("enter"));
     QImage image;
     // The notice, shown and on the screen.
     QWidget* notice = nullptr;
     QRect noticeInner;
     bool shown = false;
-    if (finish == QLatin1String("enter")) {
+    if (toEditor) {
       ui::EditWindow* editor = controller.editWindow();
       QVERIFY(editor);
       QTRY_VERIFY(editor->isVisible() && editor->canvas()->hasImage());
@@ -715,7 +811,7 @@ class TstRealScroll : public QObject {
       if (QScreen* s = QGuiApplication::screenAt(selected.center()))
         s->grabWindow(0).save(name + QStringLiteral(" screen.png"));
     }
-    if (finish == QLatin1String("enter")) controller.editWindow()->close();
+    if (toEditor) controller.editWindow()->close();
 
     // Read the image by its marks against the view's layout.
     const int column = viewport.left() + 8 - selected.left();

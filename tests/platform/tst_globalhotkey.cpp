@@ -71,6 +71,8 @@ class TestGlobalHotkey : public QObject {
   void unhookAndReinstall();
   void traceNeverNamesTheKey();
   void onePressSeenTwiceFiresOnce();
+  void enterIsHeldOnBothEnterKeys_data();
+  void enterIsHeldOnBothEnterKeys();
 
  private:
   void showFocusedCounter(KeyCounter& w);
@@ -465,7 +467,6 @@ void TestGlobalHotkey::traceNeverNamesTheKey()
   QVERIFY2(!log.contains(QStringLiteral("vk=")), qPrintable(log));
 }
 
-
 void TestGlobalHotkey::onePressSeenTwiceFiresOnce()
 {
   DRAVIK_REQUIRE_X11();
@@ -489,6 +490,54 @@ void TestGlobalHotkey::onePressSeenTwiceFiresOnce()
   QTest::qWait(450);
   hotkey.deliverForTests(5, 1001);
   QCOMPARE(fired(), QList<int>({5, 5, 6, 5}));
+}
+
+// Enter is one virtual key typed by two keys, the main Return and the keypad's Enter: a grab of
+// it holds both, whichever Qt key named it, and lets both go again. Other keys are left alone.
+void TestGlobalHotkey::enterIsHeldOnBothEnterKeys_data()
+{
+  QTest::addColumn<int>("registered");
+  QTest::addColumn<QString>("pressed");
+  QTest::addColumn<int>("seen");
+  QTest::newRow("Return held, Return pressed")
+      << int(Qt::Key_Return) << "Return" << int(Qt::Key_Return);
+  QTest::newRow("Return held, keypad Enter pressed")
+      << int(Qt::Key_Return) << "KP_Enter" << int(Qt::Key_Enter);
+  QTest::newRow("keypad Enter held, Return pressed")
+      << int(Qt::Key_Enter) << "Return" << int(Qt::Key_Return);
+  QTest::newRow("keypad Enter held, keypad Enter pressed")
+      << int(Qt::Key_Enter) << "KP_Enter" << int(Qt::Key_Enter);
+}
+
+void TestGlobalHotkey::enterIsHeldOnBothEnterKeys()
+{
+  DRAVIK_REQUIRE_X11();
+  QFETCH(int, registered);
+  QFETCH(QString, pressed);
+  QFETCH(int, seen);
+  KeyCounter target;
+  showFocusedCounter(target);
+  LinuxGlobalHotkey hotkey;
+  QSignalSpy spy(&hotkey, &IGlobalHotkey::activated);
+  QString error;
+  QVERIFY2(hotkey.registerHotkey(4, combo(registered, false, false), &error), qPrintable(error));
+  // A key nobody holds follows each press: once the window has it, it has had all sent before.
+  const auto pressThenDown = [&target, &pressed] {
+    const int downs = int(target.presses.count(Qt::Key_Down));
+    testsupport::typeChord({pressed});
+    testsupport::typeChord({"Down"});
+    return QTest::qWaitFor([&] { return target.presses.count(Qt::Key_Down) > downs; }, 5000);
+  };
+  QVERIFY(pressThenDown());
+  QTRY_COMPARE(spy.count(), 1);
+  QCOMPARE(spy.at(0).at(0).toInt(), 4);
+  QVERIFY(!target.presses.contains(seen));
+  QVERIFY(!target.releases.contains(seen));
+
+  hotkey.unregisterHotkey(4);
+  QVERIFY(pressThenDown());
+  QVERIFY(target.presses.contains(seen));
+  QCOMPARE(spy.count(), 1);
 }
 
 DRAVIK_X11_TEST_MAIN(TestGlobalHotkey)
