@@ -22,6 +22,12 @@ struct KeyCombo {
 
   bool isValid() const { return key != Qt::Key_unknown; }
   bool hasModifier() const { return ctrl || shift || alt || meta; }
+  // Whether it may stand as a global hotkey: with a modifier, or on a function key alone, which
+  // typing never needs.
+  bool fitsGlobalHotkey() const
+  {
+    return hasModifier() || (key >= Qt::Key_F1 && key <= Qt::Key_F35);
+  }
   bool operator==(const KeyCombo& other) const;
   bool operator!=(const KeyCombo& other) const { return !(*this == other); }
   bool sameAs(const KeyCombo& other) const;

@@ -1,8 +1,8 @@
 #include "core/settingsconfig.h"
 
-#include "core/defaultpalette.h"
 #include "core/constants.h"
 #include "core/corelog.h"
+#include "core/defaultpalette.h"
 #include "core/languageinfo.h"
 
 #include <QJsonArray>
@@ -134,7 +134,7 @@ HotkeySetting readHotkey(const QJsonValue& value, const HotkeySetting& fallback,
     return setting;
   }
   const KeyCombo combo = KeyCombo::fromConfigString(text);
-  if (combo.isValid() && (!requireModifier || combo.hasModifier())) setting.combo = combo;
+  if (combo.isValid() && (!requireModifier || combo.fitsGlobalHotkey())) setting.combo = combo;
   return setting;
 }
 
@@ -207,20 +207,19 @@ bool SettingsConfig::operator==(const SettingsConfig& o) const
          cloudShareExpiryDays == o.cloudShareExpiryDays &&
          cloudUploadPopup == o.cloudUploadPopup && pinInitialOpacity == o.pinInitialOpacity &&
          pinClickThrough == o.pinClickThrough && recordSystemAudio == o.recordSystemAudio &&
-         recordMicrophone == o.recordMicrophone &&
-         recordClickEffect == o.recordClickEffect && recordKeyOsd == o.recordKeyOsd &&
-         stepOpenEditor == o.stepOpenEditor && stepMarkClicks == o.stepMarkClicks &&
-         stepKeyTrigger == o.stepKeyTrigger && savePath == o.savePath &&
-         filenameFormat == o.filenameFormat && saveToSpecifiedPath == o.saveToSpecifiedPath &&
-         imageFormat == o.imageFormat && scaleRetinaTo1x == o.scaleRetinaTo1x &&
-         addImageBorder == o.addImageBorder && retinaSuffix == o.retinaSuffix &&
-         clipboardFormat == o.clipboardFormat && filenameUseUtc == o.filenameUseUtc &&
-         filenameCounter == o.filenameCounter && captureHotkey == o.captureHotkey &&
-         longCaptureHotkey == o.longCaptureHotkey && recordHotkey == o.recordHotkey &&
-         stepRecordHotkey == o.stepRecordHotkey && pinClipboardHotkey == o.pinClipboardHotkey &&
-         historyHotkey == o.historyHotkey && editHotkey == o.editHotkey &&
-         ocrHotkey == o.ocrHotkey && recordStopHotkey == o.recordStopHotkey &&
-         builtin == o.builtin;
+         recordMicrophone == o.recordMicrophone && recordClickEffect == o.recordClickEffect &&
+         recordKeyOsd == o.recordKeyOsd && stepOpenEditor == o.stepOpenEditor &&
+         stepMarkClicks == o.stepMarkClicks && stepKeyTrigger == o.stepKeyTrigger &&
+         savePath == o.savePath && filenameFormat == o.filenameFormat &&
+         saveToSpecifiedPath == o.saveToSpecifiedPath && imageFormat == o.imageFormat &&
+         scaleRetinaTo1x == o.scaleRetinaTo1x && addImageBorder == o.addImageBorder &&
+         retinaSuffix == o.retinaSuffix && clipboardFormat == o.clipboardFormat &&
+         filenameUseUtc == o.filenameUseUtc && filenameCounter == o.filenameCounter &&
+         captureHotkey == o.captureHotkey && longCaptureHotkey == o.longCaptureHotkey &&
+         recordHotkey == o.recordHotkey && stepRecordHotkey == o.stepRecordHotkey &&
+         pinClipboardHotkey == o.pinClipboardHotkey && historyHotkey == o.historyHotkey &&
+         editHotkey == o.editHotkey && ocrHotkey == o.ocrHotkey &&
+         recordStopHotkey == o.recordStopHotkey && builtin == o.builtin;
 }
 
 QJsonObject SettingsConfig::toJson() const

@@ -227,6 +227,11 @@ class TestSettingsConfig : public QObject {
         "'captureHotkey':{'enabled':true,'combo':'65'}", [](const SettingsConfig& c) {
           return c.captureHotkey == setting(true, combo(Qt::Key_1, true));
         });
+    // The hotkey field takes a function key alone; what it takes must come back on the next start.
+    row("global hotkey on a function key alone is kept",
+        "'captureHotkey':{'enabled':true,'combo':'16777271'}", [](const SettingsConfig& c) {
+          return c.captureHotkey == setting(true, combo(Qt::Key_F8));
+        });
     row("global hotkey with unreadable combo keeps the default",
         "'captureHotkey':{'enabled':true,'combo':'cmd+65'}", [](const SettingsConfig& c) {
           return c.captureHotkey == setting(true, combo(Qt::Key_1, true));

@@ -103,8 +103,7 @@ void HotkeyEdit::keyPressEvent(QKeyEvent* event)
   if (key == 0 || isPureModifierKey(key)) return;
   const KeyCombo combo = KeyCombo::fromKeyEvent(*event);
   if (!combo.isValid()) return;
-  const bool functionKey = combo.key >= Qt::Key_F1 && combo.key <= Qt::Key_F35;
-  if (m_requireModifier && !combo.hasModifier() && !functionKey) return;
+  if (m_requireModifier && !combo.fitsGlobalHotkey()) return;
   m_combo = combo;
   setCapturing(false);
   emit comboChanged(m_combo);
