@@ -307,8 +307,7 @@ Cell cellOf(const LineInk& ink, double left, double pitch)
 // cell's left edge `shift` columns off the cell's: the ink either has where the other has none,
 // as a share of the ink of both. Where, after some rows, the cell cannot come closer than
 // `beyond` however the rest lies, more than `beyond` is returned without the rest.
-double unlike(const Cell& c, const Drawing& d, int baseline, int shift,
-              double beyond = std::numeric_limits<double>::infinity())
+double unlike(const Cell& c, const Drawing& d, int baseline, int shift, double beyond, bool whole)
 {
   const int cw = c.x1 - c.x0;
   // Crop column x is the drawing's column x - origin.
@@ -324,6 +323,18 @@ double unlike(const Cell& c, const Drawing& d, int baseline, int shift,
   const double margin = 1e-9 * (1.0 + beyond);
   double differ = 0.0;
   double both = 0.0;
+  // With `whole`, the drawing's ink above and below the cell's rows counts as ink the cell lacks:
+  // a glyph drawn taller than the line's is no glyph of it.
+  auto outside = [&](int row) {
+    const float* b = d.value.data() + size_t(row) * size_t(d.width);
+    for (int x = from; x < to; ++x) {
+      differ += b[x - origin];
+      both += b[x - origin];
+    }
+  };
+  if (whole) {
+    for (int row = 0; row < std::min(d.height, -down); ++row) outside(row);
+  }
   for (int y = 0; y < c.height; ++y) {
     const float* a = c.value.data() + size_t(y) * size_t(cw);
     const int row = y - down;
@@ -352,6 +363,9 @@ double unlike(const Cell& c, const Drawing& d, int baseline, int shift,
       if (differ > (beyond + margin) * (both + c.inkFrom[size_t(y) + 1] + d.inkFrom[size_t(rest)]))
         return beyond + 1.0;
     }
+  }
+  if (whole) {
+    for (int row = std::max(0, c.height - down); row < d.height; ++row) outside(row);
   }
   return both > 0.0 ? differ / both : 1.0;
 }
@@ -397,7 +411,8 @@ double towardFirst(const Cell& c, const Match& first, const Match& second)
 
 // The closest lie of a glyph's drawings in either weight over a cell, at the phases and columns
 // around the cell's own and the baselines `from` to `to`.
-Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, int from, int to)
+Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, int from, int to,
+              bool whole = false)
 {
   Match best;
   const int own = phaseOf(c);
@@ -405,8 +420,8 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
   // closest as a rule: no lie further off than it can be the closest, and the comparisons of
   // those are given up early. The lies are still weighed in their order, the first of equally
   // close ones found.
-  const double near =
-      unlike(c, drawings().of(face, false, glyph, own, lightOnDark), (from + to) / 2, 0);
+  const double near = unlike(c, drawings().of(face, false, glyph, own, lightOnDark),
+                             (from + to) / 2, 0, std::numeric_limits<double>::infinity(), whole);
   for (const bool bold : kWeights) {
     for (int phase = 0; phase < kPhases; ++phase) {
       const Drawing& d = drawings().of(face, bold, glyph, phase, lightOnDark);
@@ -415,8 +430,8 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
       for (int shift = -1; shift <= 1; ++shift) {
         const int wrap = phase > own + kPhases / 2 ? -1 : phase < own - kPhases / 2 ? 1 : 0;
         for (int b = from; b <= to; ++b) {
-          const double u =
-              unlike(c, d, b, shift + wrap, best.drawing ? std::min(near, best.unlikeness) : near);
+          const double u = unlike(c, d, b, shift + wrap,
+                                  best.drawing ? std::min(near, best.unlikeness) : near, whole);
           // A font without the glyph draws nothing; that drawing still tells how far the
           // cell is from it.
           if (u < best.unlikeness || !best.drawing)
@@ -514,10 +529,10 @@ double monospacedFontAdvance(const QString& text, const QList<double>& left, dou
       if (!c.inked) continue;
       const QChar read = text.at(i);
       Match best;
-      const char16_t* group = groupIn(kGroups, std::size(kGroups), read);
+      const char16_t* group = groupOf(read);
       const char16_t only[] = {read.unicode(), 0};
       for (const char16_t* g = group ? group : only; *g; ++g) {
-        const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3);
+        const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3, true);
         if (!best.drawing || m.unlikeness < best.unlikeness) best = m;
       }
       unlikeness.push_back(best.unlikeness);
@@ -581,9 +596,10 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
   // The closest lie over cell `c` of the glyph read at i, or with `anyOfGroup` of any glyph of
   // its group (a letter whose case is in doubt is sure of its shape).
   auto closestOf = [&](const Cell& c, const Face& f, qsizetype i, bool anyOfGroup) {
-    const char16_t* group = groupIn(kGroups, std::size(kGroups), text->at(i));
-    if (!anyOfGroup || !group)
-      return closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3);
+    // A letter whose capital is its small one drawn taller is sure of its shape, not its case.
+    const char16_t* group = anyOfGroup ? groupIn(kGroups, std::size(kGroups), text->at(i))
+                                       : groupIn(kCaseGroups, std::size(kCaseGroups), text->at(i));
+    if (!group) return closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3);
     Match best;
     for (const char16_t* g = group; *g; ++g) {
       const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3);
