@@ -448,6 +448,26 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
   return best;
 }
 
+// Whether two faces draw each of `glyphs` alike, pixel for pixel, in either weight and at every
+// phase: a face drawn as one already weighed lies over the cells alike. One font is often
+// installed under several names (the regional families of a CJK font draw one set of Latin
+// letters), and weighing it once a line keeps the matching's time down.
+bool drawnAlike(const Face& a, const Face& b, const QString& glyphs, bool lightOnDark)
+{
+  for (const QChar g : glyphs) {
+    for (const bool bold : kWeights) {
+      for (int phase = 0; phase < kPhases; ++phase) {
+        const Drawing& x = drawings().of(a, bold, g, phase, lightOnDark);
+        const Drawing& y = drawings().of(b, bold, g, phase, lightOnDark);
+        if (x.width != y.width || x.height != y.height || x.left != y.left ||
+            x.baseline != y.baseline || x.value != y.value)
+          return false;
+      }
+    }
+  }
+  return true;
+}
+
 // A glyph's ink as the cell steps measure it, from `value(x, y)` (a share of the glyph's
 // strongest pixel) over the columns [x0, x1) and rows [0, height): ink is what reaches half the
 // strongest pixel, as for the line's own cells and the font's drawings alike.
@@ -522,7 +542,18 @@ double monospacedFontAdvance(const QString& text, const QList<double>& left, dou
   double closestAdvance = 0.0;
   double closestUnlikeness = kSameFont;
   const int bottom = commonBottomRow(ink);
+  QString glyphs;
+  for (const QChar read : text) {
+    const char16_t* group = groupOf(read);
+    glyphs += group ? QString::fromUtf16(group) : QString(read);
+  }
+  QList<Face> weighed;
   for (const Face& f : drawings().facesAt(pitch)) {
+    if (std::any_of(weighed.cbegin(), weighed.cend(), [&](const Face& w) {
+          return w.advance == f.advance && drawnAlike(w, f, glyphs, ink.lightOnDark);
+        }))
+      continue;
+    weighed.append(f);
     std::vector<double> unlikeness;
     for (qsizetype i = 0; i < text.size(); ++i) {
       const Cell c = cellOf(ink, left.at(i), pitch);
@@ -595,10 +626,14 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
   }
   // The closest lie over cell `c` of the glyph read at i, or with `anyOfGroup` of any glyph of
   // its group (a letter whose case is in doubt is sure of its shape).
+  // The glyphs the cell of the glyph read at i is laid over: with `anyOfGroup` any of its group.
+  // A letter whose capital is its small one drawn taller is sure of its shape, not its case.
+  auto groupTried = [&](qsizetype i, bool anyOfGroup) {
+    return anyOfGroup ? groupIn(kGroups, std::size(kGroups), text->at(i))
+                      : groupIn(kCaseGroups, std::size(kCaseGroups), text->at(i));
+  };
   auto closestOf = [&](const Cell& c, const Face& f, qsizetype i, bool anyOfGroup) {
-    // A letter whose capital is its small one drawn taller is sure of its shape, not its case.
-    const char16_t* group = anyOfGroup ? groupIn(kGroups, std::size(kGroups), text->at(i))
-                                       : groupIn(kCaseGroups, std::size(kCaseGroups), text->at(i));
+    const char16_t* group = groupTried(i, anyOfGroup);
     if (!group) return closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3);
     Match best;
     for (const char16_t* g = group; *g; ++g) {
@@ -614,7 +649,17 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
   double leastLike = 1.0;
   Face face;
   int baseline = 0;
+  QString glyphs;
+  for (const qsizetype i : std::as_const(telling)) {
+    const char16_t* group = groupTried(i, sure < 3);
+    glyphs += group ? QString::fromUtf16(group) : QString(text->at(i));
+  }
+  QList<Face> weighed;
   for (const Face& f : faces) {
+    if (std::any_of(weighed.cbegin(), weighed.cend(),
+                    [&](const Face& w) { return drawnAlike(w, f, glyphs, ink.lightOnDark); }))
+      continue;
+    weighed.append(f);
     std::vector<double> unlikeness;
     std::vector<int> baselines;
     bool ruledOut = false;
