@@ -494,16 +494,21 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
                                                                   kPitchErrorsOff * pitchError);
   const double most = kMostInkedBoundaries * boundaries.size();
   Placing placing;
+  bool filled = false;
   if (judged == Boundaries::Faint) {
     if (!shortLine && boundaries.size() < kLeastFaintBoundaries && room < kSureNarrowGlyphRoom)
       return {};
     placing = centred(mostDrift);
-    if (placing.crossed > most) return {};
+    // Glyphs that fill their cells ("www", "mmm") meet at the boundaries however the cells are
+    // placed: a short line's grid is then told by its glyphs alone, matched below against the
+    // drawings of the installed monospaced fonts.
+    filled = placing.crossed > most;
+    if (filled && !shortLine) return {};
   } else {
     placing = fewestCrossed(false, 0.0);
   }
-  if (placing.crossed > most) placing = fewestCrossed(false, mostDrift);
-  if (placing.crossed > most) {
+  if (!filled && placing.crossed > most) placing = fewestCrossed(false, mostDrift);
+  if (!filled && placing.crossed > most) {
     if (room < kSureNarrowGlyphRoom) return {};
     placing = fewestCrossed(true, 0.0);
     if (placing.crossed > most) placing = fewestCrossed(true, mostDrift);
@@ -648,14 +653,26 @@ CellGrid checkedGrid(const Cells& fit, const QList<PlacedChar>& chars, const QLi
   }
   if (shortLine) {
     // Where the glyphs' ink stands alone, its middle is off its cell's centre alike over the
-    // line, the grid's phase taken from the ink.
+    // line, the grid's phase taken from the ink. Where too few glyphs stand alone (they fill
+    // their cells and touch), the line's ink from its first column to its last is centred on its
+    // cells as each glyph is on its own, and the font's drawings alone tell the grid.
     QList<double> offs;
     for (int k = 0; k < n; ++k) {
       const auto [first, end] = inkRunAlone(chars, k, ink);
       if (first < end) offs.append(0.5 * (first + end) - middle(k));
     }
-    if (offs.size() < kLeastCentred) return {};
-    const double mean = std::accumulate(offs.begin(), offs.end(), 0.0) / double(offs.size());
+    double mean = 0;
+    if (offs.size() < kLeastCentred) {
+      const auto& cols = ink.columns;
+      const auto inked = [](uint8_t v) { return v != 0; };
+      const auto firstInk = std::find_if(cols.begin(), cols.end(), inked) - cols.begin();
+      const auto endInk = cols.rend() - std::find_if(cols.rbegin(), cols.rend(), inked);
+      if (firstInk >= endInk) return {};
+      mean = 0.5 * double(firstInk + endInk) - 0.5 * (middle(0) + middle(n - 1));
+      offs.clear();
+    } else {
+      mean = std::accumulate(offs.begin(), offs.end(), 0.0) / double(offs.size());
+    }
     for (const double off : std::as_const(offs)) {
       if (std::abs(off - mean) > std::max(kMostCentreOffPixels, kMostCentreOff * pitch)) return {};
     }

@@ -115,6 +115,9 @@ struct Drawing {
   double left = 0.0;
   int baseline = 0;
   std::vector<float> value;
+  // The ink of the rows from each row on to the last: how much the drawing can add to a
+  // comparison at most, from a row on.
+  std::vector<double> inkFrom;
   float at(int x, int y) const
   {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0.0f;
@@ -137,13 +140,8 @@ class Drawings {
  public:
   const Drawing& of(const Face& face, bool bold, QChar c, int phase, bool lightOnDark)
   {
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
-                            .arg(face.family)
-                            .arg(face.pixelSize)
-                            .arg(c)
-                            .arg(phase)
-                            .arg(lightOnDark ? 1 : 0)
-                            .arg(bold ? 1 : 0);
+    // Looked up for every lie of every glyph tried: a key made without formatting text.
+    const Key key{face.family, face.pixelSize, c.unicode(), phase, lightOnDark, bold};
     QMutexLocker lock(&m_mutex);
     auto it = m_drawings.find(key);
     if (it == m_drawings.end())
@@ -174,6 +172,24 @@ class Drawings {
   }
 
  private:
+  struct Key {
+    QString family;
+    int pixelSize;
+    char16_t glyph;
+    int phase;
+    bool lightOnDark;
+    bool bold;
+    bool operator==(const Key& o) const
+    {
+      return pixelSize == o.pixelSize && glyph == o.glyph && phase == o.phase &&
+             lightOnDark == o.lightOnDark && bold == o.bold && family == o.family;
+    }
+    friend size_t qHash(const Key& k, size_t seed = 0)
+    {
+      return qHashMulti(seed, k.family, k.pixelSize, k.glyph, k.phase, k.lightOnDark, k.bold);
+    }
+  };
+
   double advanceOf(const QString& family, int px)
   {
     const QString key = family + QLatin1Char('|') + QString::number(px);
@@ -221,13 +237,19 @@ class Drawings {
     if (strongest > 0.0f) {
       for (float& v : d.value) v /= strongest;
     }
+    d.inkFrom.assign(size_t(d.height) + 1, 0.0);
+    for (int y = d.height - 1; y >= 0; --y) {
+      double row = 0.0;
+      for (int x = 0; x < d.width; ++x) row += d.value[size_t(y) * size_t(d.width) + size_t(x)];
+      d.inkFrom[size_t(y)] = d.inkFrom[size_t(y) + 1] + row;
+    }
     return d;
   }
 
   QMutex m_mutex;
   QStringList m_families;
   QHash<QString, double> m_advances;
-  QHash<QString, std::shared_ptr<Drawing>> m_drawings;
+  QHash<Key, std::shared_ptr<Drawing>> m_drawings;
 };
 
 Drawings& drawings()
@@ -244,6 +266,8 @@ struct Cell {
   double left = 0.0;  // the cell's left edge, to a fraction of a pixel
   int height = 0;
   std::vector<float> value;
+  // The ink of the rows from each row on to the last, to bound a comparison early.
+  std::vector<double> inkFrom;
   bool inked = false;
 };
 
@@ -270,27 +294,78 @@ Cell cellOf(const LineInk& ink, double left, double pitch)
       c.value[size_t(y) * size_t(cw) + size_t(x - c.x0)] =
           float(ink.contrast[size_t(y) * size_t(w) + size_t(x)]) / float(strongest);
   }
+  c.inkFrom.assign(size_t(c.height) + 1, 0.0);
+  for (int y = c.height - 1; y >= 0; --y) {
+    double row = 0.0;
+    for (int x = 0; x < cw; ++x) row += c.value[size_t(y) * size_t(cw) + size_t(x)];
+    c.inkFrom[size_t(y)] = c.inkFrom[size_t(y) + 1] + row;
+  }
   return c;
 }
 
 // How unlike a cell is a drawing laid with its baseline at row `baseline` of the crop and its
 // cell's left edge `shift` columns off the cell's: the ink either has where the other has none,
-// as a share of the ink of both.
-double unlike(const Cell& c, const Drawing& d, int baseline, int shift)
+// as a share of the ink of both. Where, after some rows, the cell cannot come closer than
+// `beyond` however the rest lies, more than `beyond` is returned without the rest.
+double unlike(const Cell& c, const Drawing& d, int baseline, int shift, double beyond, bool whole)
 {
   const int cw = c.x1 - c.x0;
   // Crop column x is the drawing's column x - origin.
   const int origin = int(std::floor(c.left)) - int(std::floor(d.left)) + shift;
   const int down = baseline - d.baseline;
+  // The crop's columns the drawing covers, [from, to); outside them it adds nothing.
+  const int from = std::clamp(origin, c.x0, c.x1);
+  const int to = std::clamp(origin + d.width, from, c.x1);
+  // What is left to add to `both` is at most the ink of the rest of the cell's rows and of the
+  // drawing's. A comparison is given up only well clear of the rounding of its sums.
+  const bool bounded = std::isfinite(beyond) && c.inkFrom.size() == size_t(c.height) + 1 &&
+                       d.inkFrom.size() == size_t(d.height) + 1;
+  const double margin = 1e-9 * (1.0 + beyond);
   double differ = 0.0;
   double both = 0.0;
-  for (int y = 0; y < c.height; ++y) {
-    for (int x = c.x0; x < c.x1; ++x) {
-      const float a = c.value[size_t(y) * size_t(cw) + size_t(x - c.x0)];
-      const float b = d.at(x - origin, y - down);
-      differ += std::abs(a - b);
-      both += a + b;
+  // With `whole`, the drawing's ink above and below the cell's rows counts as ink the cell lacks:
+  // a glyph drawn taller than the line's is no glyph of it.
+  auto outside = [&](int row) {
+    const float* b = d.value.data() + size_t(row) * size_t(d.width);
+    for (int x = from; x < to; ++x) {
+      differ += b[x - origin];
+      both += b[x - origin];
     }
+  };
+  if (whole) {
+    for (int row = 0; row < std::min(d.height, -down); ++row) outside(row);
+  }
+  for (int y = 0; y < c.height; ++y) {
+    const float* a = c.value.data() + size_t(y) * size_t(cw);
+    const int row = y - down;
+    if (row < 0 || row >= d.height) {
+      for (int x = c.x0; x < c.x1; ++x) {
+        differ += std::abs(a[x - c.x0] - 0.0f);
+        both += a[x - c.x0] + 0.0f;
+      }
+    } else {
+      const float* b = d.value.data() + size_t(row) * size_t(d.width);
+      for (int x = c.x0; x < from; ++x) {
+        differ += std::abs(a[x - c.x0] - 0.0f);
+        both += a[x - c.x0] + 0.0f;
+      }
+      for (int x = from; x < to; ++x) {
+        differ += std::abs(a[x - c.x0] - b[x - origin]);
+        both += a[x - c.x0] + b[x - origin];
+      }
+      for (int x = to; x < c.x1; ++x) {
+        differ += std::abs(a[x - c.x0] - 0.0f);
+        both += a[x - c.x0] + 0.0f;
+      }
+    }
+    if (bounded) {
+      const int rest = std::clamp(row + 1, 0, d.height);
+      if (differ > (beyond + margin) * (both + c.inkFrom[size_t(y) + 1] + d.inkFrom[size_t(rest)]))
+        return beyond + 1.0;
+    }
+  }
+  if (whole) {
+    for (int row = std::max(0, c.height - down); row < d.height; ++row) outside(row);
   }
   return both > 0.0 ? differ / both : 1.0;
 }
@@ -336,10 +411,17 @@ double towardFirst(const Cell& c, const Match& first, const Match& second)
 
 // The closest lie of a glyph's drawings in either weight over a cell, at the phases and columns
 // around the cell's own and the baselines `from` to `to`.
-Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, int from, int to)
+Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, int from, int to,
+              bool whole = false)
 {
   Match best;
   const int own = phaseOf(c);
+  // The lie at the cell's own phase and column, in the middle of the baselines, is near the
+  // closest as a rule: no lie further off than it can be the closest, and the comparisons of
+  // those are given up early. The lies are still weighed in their order, the first of equally
+  // close ones found.
+  const double near = unlike(c, drawings().of(face, false, glyph, own, lightOnDark),
+                             (from + to) / 2, 0, std::numeric_limits<double>::infinity(), whole);
   for (const bool bold : kWeights) {
     for (int phase = 0; phase < kPhases; ++phase) {
       const Drawing& d = drawings().of(face, bold, glyph, phase, lightOnDark);
@@ -348,7 +430,8 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
       for (int shift = -1; shift <= 1; ++shift) {
         const int wrap = phase > own + kPhases / 2 ? -1 : phase < own - kPhases / 2 ? 1 : 0;
         for (int b = from; b <= to; ++b) {
-          const double u = unlike(c, d, b, shift + wrap);
+          const double u = unlike(c, d, b, shift + wrap,
+                                  best.drawing ? std::min(near, best.unlikeness) : near, whole);
           // A font without the glyph draws nothing; that drawing still tells how far the
           // cell is from it.
           if (u < best.unlikeness || !best.drawing)
@@ -363,6 +446,26 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
     }
   }
   return best;
+}
+
+// Whether two faces draw each of `glyphs` alike, pixel for pixel, in either weight and at every
+// phase: a face drawn as one already weighed lies over the cells alike. One font is often
+// installed under several names (the regional families of a CJK font draw one set of Latin
+// letters), and weighing it once a line keeps the matching's time down.
+bool drawnAlike(const Face& a, const Face& b, const QString& glyphs, bool lightOnDark)
+{
+  for (const QChar g : glyphs) {
+    for (const bool bold : kWeights) {
+      for (int phase = 0; phase < kPhases; ++phase) {
+        const Drawing& x = drawings().of(a, bold, g, phase, lightOnDark);
+        const Drawing& y = drawings().of(b, bold, g, phase, lightOnDark);
+        if (x.width != y.width || x.height != y.height || x.left != y.left ||
+            x.baseline != y.baseline || x.value != y.value)
+          return false;
+      }
+    }
+  }
+  return true;
 }
 
 // A glyph's ink as the cell steps measure it, from `value(x, y)` (a share of the glyph's
@@ -439,17 +542,28 @@ double monospacedFontAdvance(const QString& text, const QList<double>& left, dou
   double closestAdvance = 0.0;
   double closestUnlikeness = kSameFont;
   const int bottom = commonBottomRow(ink);
+  QString glyphs;
+  for (const QChar read : text) {
+    const char16_t* group = groupOf(read);
+    glyphs += group ? QString::fromUtf16(group) : QString(read);
+  }
+  QList<Face> weighed;
   for (const Face& f : drawings().facesAt(pitch)) {
+    if (std::any_of(weighed.cbegin(), weighed.cend(), [&](const Face& w) {
+          return w.advance == f.advance && drawnAlike(w, f, glyphs, ink.lightOnDark);
+        }))
+      continue;
+    weighed.append(f);
     std::vector<double> unlikeness;
     for (qsizetype i = 0; i < text.size(); ++i) {
       const Cell c = cellOf(ink, left.at(i), pitch);
       if (!c.inked) continue;
       const QChar read = text.at(i);
       Match best;
-      const char16_t* group = groupIn(kGroups, std::size(kGroups), read);
+      const char16_t* group = groupOf(read);
       const char16_t only[] = {read.unicode(), 0};
       for (const char16_t* g = group ? group : only; *g; ++g) {
-        const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3);
+        const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3, true);
         if (!best.drawing || m.unlikeness < best.unlikeness) best = m;
       }
       unlikeness.push_back(best.unlikeness);
@@ -512,10 +626,15 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
   }
   // The closest lie over cell `c` of the glyph read at i, or with `anyOfGroup` of any glyph of
   // its group (a letter whose case is in doubt is sure of its shape).
+  // The glyphs the cell of the glyph read at i is laid over: with `anyOfGroup` any of its group.
+  // A letter whose capital is its small one drawn taller is sure of its shape, not its case.
+  auto groupTried = [&](qsizetype i, bool anyOfGroup) {
+    return anyOfGroup ? groupIn(kGroups, std::size(kGroups), text->at(i))
+                      : groupIn(kCaseGroups, std::size(kCaseGroups), text->at(i));
+  };
   auto closestOf = [&](const Cell& c, const Face& f, qsizetype i, bool anyOfGroup) {
-    const char16_t* group = groupIn(kGroups, std::size(kGroups), text->at(i));
-    if (!anyOfGroup || !group)
-      return closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3);
+    const char16_t* group = groupTried(i, anyOfGroup);
+    if (!group) return closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3);
     Match best;
     for (const char16_t* g = group; *g; ++g) {
       const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3);
@@ -530,7 +649,17 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
   double leastLike = 1.0;
   Face face;
   int baseline = 0;
+  QString glyphs;
+  for (const qsizetype i : std::as_const(telling)) {
+    const char16_t* group = groupTried(i, sure < 3);
+    glyphs += group ? QString::fromUtf16(group) : QString(text->at(i));
+  }
+  QList<Face> weighed;
   for (const Face& f : faces) {
+    if (std::any_of(weighed.cbegin(), weighed.cend(),
+                    [&](const Face& w) { return drawnAlike(w, f, glyphs, ink.lightOnDark); }))
+      continue;
+    weighed.append(f);
     std::vector<double> unlikeness;
     std::vector<int> baselines;
     bool ruledOut = false;

@@ -31,7 +31,9 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
 // the cells whose left edges `left` gives hold them, where the middle of the cells with ink lies
 // over its drawings as closely as a monospaced line's letters do; 0 where none does or fonts
 // cannot be drawn. A line too short for its places to tell its grid is told by its glyphs; a
-// proportional font's letters lie further off.
+// proportional font's letters lie further off, and the ink a drawing has above or below the
+// line's rows counts against it (a monospaced font whose advance is a wide proportional glyph's
+// draws it taller). A letter whose case is in doubt ("W" for "w") lies over either case.
 double monospacedFontAdvance(const QString& text, const QList<double>& left, double pitch,
                              const LineInk& ink);
 

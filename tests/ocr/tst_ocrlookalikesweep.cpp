@@ -407,8 +407,8 @@ class TstOcrLookAlikeSweep : public QObject {
 
   // Lines of fewer than eight glyphs, whose places alone tell no grid: the look-alikes the grid's
   // cells settle kept the recogniser's reading ("1ilo: 1s", "11 /opt", "ls -1", "exit o",
-  // "TTMEOUT", "OOM : 1"). The same lines in proportional fonts stand on no grid and keep their
-  // reading.
+  // "TTMEOUT", "OOM : 1", "WWW"). The same lines in proportional fonts stand on no grid and keep
+  // their reading.
   void shortLinesComeBackAsWritten_data()
   {
     QTest::addColumn<SweepLine>("line");
@@ -421,6 +421,14 @@ class TstOcrLookAlikeSweep : public QObject {
         {"DejaVu Sans Mono", 14, false, "OOM: 1"},
     };
     addPlainRows(monospaced, false);
+    // Glyphs that fill their cells, none of them standing alone ("www" read "WWW").
+    const LineCase filling[] = {
+        {"Noto Mono", 13, false, "www"},
+        {"Noto Mono", 15, true, "www"},
+        {"Liberation Mono", 15, true, "www"},
+        {"Noto Sans Mono CJK SC", 13, false, "www"},
+    };
+    addPlainRows(filling, false);
     const LineCase proportional[] = {
         {"DejaVu Sans", 14, false, "Save all"}, {"Liberation Sans", 13, true, "Edit"},
         {"Lato", 15, false, "Cancel"},          {"Nimbus Sans", 14, true, "Total: 100"},
@@ -430,6 +438,32 @@ class TstOcrLookAlikeSweep : public QObject {
   }
 
   void shortLinesComeBackAsWritten() { readsTheLine(); }
+
+  // A proportional font's glyphs that fill their own widths and touch ("www", "mmm") stand on no
+  // grid, whatever the recogniser reads them as: no monospaced font draws them as they stand.
+  void proportionalGlyphsFillingTheirWidthsStandOnNoGrid_data()
+  {
+    QTest::addColumn<SweepLine>("line");
+    const LineCase cases[] = {
+        {"DejaVu Sans", 13, false, "www"},     {"Liberation Sans", 15, true, "www"},
+        {"Nimbus Sans", 14, false, "www"},     {"DejaVu Sans", 14, true, "mmm"},
+        {"Liberation Sans", 12, false, "mmm"}, {"Lato", 15, false, "www"},
+    };
+    addPlainRows(cases, true);
+  }
+
+  void proportionalGlyphsFillingTheirWidthsStandOnNoGrid()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(SweepLine, line);
+    if (!QFontDatabase::hasFamily(line.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    QVERIFY2(m_engine.load(m_models, &error), qPrintable(error));
+    const OcrResult r = m_engine.recognize(dravik::ocrtest::renderSweepLine(line));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    for (const OcrLine& l : r.lines) QVERIFY2(l.cellPitch <= 0.0, qPrintable(l.text));
+  }
 
   // Digits and capitals of a proportional font stand on a grid by chance ("INV-2024-0117" in
   // DejaVu Sans, whose digits share one width); no monospaced font draws them as they stand, so
