@@ -92,6 +92,11 @@ class Reader {
   bool hasInk(int view) const { return m_prefix[size_t(view)].changesWithin(0, m_rows) > 0; }
   // Whether the rows the view shares with the stretch, placed at d, stand elsewhere on it too.
   bool sharedRowsRecur(int view, Stretch& st, int d);
+  // Whether the view placed at place on the stretch, seen the same from frame first until the
+  // notches turned by frame settled had shown, did not move for them: its rows refute every
+  // place their notches could have taken it to.
+  bool stoodStill(const Stretch& st, int view, int place, int first, int settled,
+                  const Motion& motion) const;
   // Whether a view of blank rows only, one row repeated, may stand anywhere in lo..hi on the
   // stretch without covering a row of it that is unlike.
   bool blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const;
@@ -166,8 +171,13 @@ void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int 
   *guess = placeLast;
   if (motion && motion->wheel) {
     // The view stands where it is through all its frames: the notches shown whole by its last
-    // one bound how far it went at least, those turned by its first how far at most.
-    const int from = views[size_t(last)].firstFrame;
+    // one bound how far it went at least, those turned by its first how far at most. Notches it
+    // stood on through, older than the glide by its last frame, took the page nowhere (its end
+    // stopped them) where its rows refute every place they could have taken it to.
+    const RowLedger::View& anchor = views[size_t(last)];
+    const int settled = anchor.firstFrame + anchor.frames - 1 - motion->glide;
+    int from = anchor.firstFrame;
+    if (settled > from && stoodStill(st, last, placeLast, from, settled, *motion)) from = settled;
     const RowLedger::View& shown = views[size_t(view)];
     long long a = 0;
     long long b = 0;
@@ -203,6 +213,41 @@ void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int 
   std::vector<double> sorted = paces;
   std::sort(sorted.begin(), sorted.end());
   *guess = placeLast + int(std::lround(sorted[sorted.size() / 2] * elapsed));
+}
+
+bool Reader::stoodStill(const Stretch& st, int view, int place, int first, int settled,
+                        const Motion& motion) const
+{
+  if (motion.rowsHi >= kUnbounded || motion.rowsHi - motion.rowsLo > m_rows) return false;
+  const Ids& rows = m_views[size_t(view)];
+  auto refuted = [&](long long shift) {
+    // Shown there, the view would show the stretch's rows from place + shift; rows the
+    // stretch does not hold refute nothing.
+    for (int r = 0; r < m_rows; ++r) {
+      const long long at = place + shift + r - st.top;
+      if (at >= 0 && at < (long long)st.ids.size() && st.ids[size_t(at)] != rows[size_t(r)])
+        return true;
+    }
+    return false;
+  };
+  // Notches whose glides overlap show together; after each such group the view, still the
+  // same, either had not moved or had moved by whole notches onto rows just like its own.
+  for (int f = first + 1; f <= settled;) {
+    if (motion.downIn(f - 1, f) + motion.upIn(f - 1, f) == 0) {
+      ++f;
+      continue;
+    }
+    int end = f;
+    for (int g = f + 1; g <= std::min(settled, end + motion.glide); ++g)
+      if (motion.downIn(g - 1, g) + motion.upIn(g - 1, g) > 0) end = g;
+    const int down = motion.downIn(f - 1, end);
+    const int up = motion.upIn(f - 1, end);
+    for (long long size = motion.rowsLo; size <= motion.rowsHi; ++size)
+      for (int j = -up; j <= down; ++j)
+        if (j != 0 && !refuted(j * size)) return false;
+    f = end + 1;
+  }
+  return true;
 }
 
 bool Reader::sharedRowsRecur(int view, Stretch& st, int d)
