@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -149,6 +150,26 @@ class Drawings {
       it = m_drawings.insert(key,
                              std::make_shared<Drawing>(draw(face, bold, c, phase, lightOnDark)));
     return *it.value();
+  }
+
+  // A glyph's drawings in both weights at every phase, by weight and then phase: a cell's glyph
+  // is laid over all of them, and they are looked up once for it.
+  using Set = std::array<const Drawing*, std::size(kWeights) * kPhases>;
+  const Set& all(const Face& face, QChar c, bool lightOnDark)
+  {
+    const Key key{face.family, face.pixelSize, c.unicode(), 0, lightOnDark, false};
+    {
+      QMutexLocker lock(&m_mutex);
+      const auto it = m_sets.constFind(key);
+      if (it != m_sets.cend()) return *it.value();
+    }
+    auto set = std::make_shared<Set>();
+    for (size_t w = 0; w < std::size(kWeights); ++w) {
+      for (int phase = 0; phase < kPhases; ++phase)
+        (*set)[w * kPhases + size_t(phase)] = &of(face, kWeights[w], c, phase, lightOnDark);
+    }
+    QMutexLocker lock(&m_mutex);
+    return **m_sets.insert(key, std::move(set));
   }
 
   // Whether two faces draw a glyph alike, pixel for pixel, in either weight and at every phase;
@@ -295,6 +316,7 @@ class Drawings {
   QHash<QString, double> m_advances;
   QHash<Key, std::shared_ptr<Drawing>> m_drawings;
   QHash<PairKey, bool> m_alike;
+  QHash<Key, std::shared_ptr<Set>> m_sets;
 };
 
 Drawings& drawings()
@@ -466,12 +488,13 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
   // closest as a rule: no lie further off than it can be the closest, and the comparisons of
   // those are given up early. The lies are still weighed in their order, the first of equally
   // close ones found.
+  const Drawings::Set& set = drawings().all(face, glyph, lightOnDark);
   const double near =
-      std::min(within, unlike(c, drawings().of(face, false, glyph, own, lightOnDark),
-                              (from + to) / 2, 0, within, whole));
-  for (const bool bold : kWeights) {
+      std::min(within, unlike(c, *set[size_t(own)], (from + to) / 2, 0, within, whole));
+  for (size_t w = 0; w < std::size(kWeights); ++w) {
+    const bool bold = kWeights[w];
     for (int phase = 0; phase < kPhases; ++phase) {
-      const Drawing& d = drawings().of(face, bold, glyph, phase, lightOnDark);
+      const Drawing& d = *set[w * kPhases + size_t(phase)];
       // Phases past the cell's own stand for a column to the right of it, and before it to the
       // left, so the shifts together run a column and a quarter either way.
       for (int shift = -1; shift <= 1; ++shift) {
