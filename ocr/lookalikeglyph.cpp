@@ -14,11 +14,13 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace dravik::ocr {
@@ -150,6 +152,50 @@ class Drawings {
     return *it.value();
   }
 
+  // A glyph's drawings in both weights at every phase, by weight and then phase: a cell's glyph
+  // is laid over all of them, and they are looked up once for it.
+  using Set = std::array<const Drawing*, std::size(kWeights) * kPhases>;
+  const Set& all(const Face& face, QChar c, bool lightOnDark)
+  {
+    const Key key{face.family, face.pixelSize, c.unicode(), 0, lightOnDark, false};
+    {
+      QMutexLocker lock(&m_mutex);
+      const auto it = m_sets.constFind(key);
+      if (it != m_sets.cend()) return *it.value();
+    }
+    auto set = std::make_shared<Set>();
+    for (size_t w = 0; w < std::size(kWeights); ++w) {
+      for (int phase = 0; phase < kPhases; ++phase)
+        (*set)[w * kPhases + size_t(phase)] = &of(face, kWeights[w], c, phase, lightOnDark);
+    }
+    QMutexLocker lock(&m_mutex);
+    return **m_sets.insert(key, std::move(set));
+  }
+
+  // Whether two faces draw a glyph alike, pixel for pixel, in either weight and at every phase;
+  // asked of the same faces line after line, it is told once a process.
+  bool alike(const Face& a, const Face& b, QChar c, bool lightOnDark)
+  {
+    const PairKey key{a.family, a.pixelSize, b.family, b.pixelSize, c.unicode(), lightOnDark};
+    {
+      QMutexLocker lock(&m_mutex);
+      const auto it = m_alike.constFind(key);
+      if (it != m_alike.cend()) return it.value();
+    }
+    bool same = true;
+    for (const bool bold : kWeights) {
+      for (int phase = 0; phase < kPhases && same; ++phase) {
+        const Drawing& x = of(a, bold, c, phase, lightOnDark);
+        const Drawing& y = of(b, bold, c, phase, lightOnDark);
+        same = x.width == y.width && x.height == y.height && x.left == y.left &&
+               x.baseline == y.baseline && x.value == y.value;
+      }
+    }
+    QMutexLocker lock(&m_mutex);
+    m_alike.insert(key, same);
+    return same;
+  }
+
   // The installed monospaced faces whose advance is `pitch` at a whole pixel size.
   QList<Face> facesAt(double pitch)
   {
@@ -187,6 +233,25 @@ class Drawings {
     friend size_t qHash(const Key& k, size_t seed = 0)
     {
       return qHashMulti(seed, k.family, k.pixelSize, k.glyph, k.phase, k.lightOnDark, k.bold);
+    }
+  };
+
+  struct PairKey {
+    QString family;
+    int pixelSize;
+    QString otherFamily;
+    int otherPixelSize;
+    char16_t glyph;
+    bool lightOnDark;
+    bool operator==(const PairKey& o) const
+    {
+      return pixelSize == o.pixelSize && otherPixelSize == o.otherPixelSize && glyph == o.glyph &&
+             lightOnDark == o.lightOnDark && family == o.family && otherFamily == o.otherFamily;
+    }
+    friend size_t qHash(const PairKey& k, size_t seed = 0)
+    {
+      return qHashMulti(seed, k.family, k.pixelSize, k.otherFamily, k.otherPixelSize, k.glyph,
+                        k.lightOnDark);
     }
   };
 
@@ -250,6 +315,8 @@ class Drawings {
   QStringList m_families;
   QHash<QString, double> m_advances;
   QHash<Key, std::shared_ptr<Drawing>> m_drawings;
+  QHash<PairKey, bool> m_alike;
+  QHash<Key, std::shared_ptr<Set>> m_sets;
 };
 
 Drawings& drawings()
@@ -410,9 +477,10 @@ double towardFirst(const Cell& c, const Match& first, const Match& second)
 }
 
 // The closest lie of a glyph's drawings in either weight over a cell, at the phases and columns
-// around the cell's own and the baselines `from` to `to`.
+// around the cell's own and the baselines `from` to `to`. Where the closest lies further off than
+// `within`, the match found only tells that: its unlikeness is more than `within`.
 Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, int from, int to,
-              bool whole = false)
+              bool whole = false, double within = std::numeric_limits<double>::infinity())
 {
   Match best;
   const int own = phaseOf(c);
@@ -420,11 +488,13 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
   // closest as a rule: no lie further off than it can be the closest, and the comparisons of
   // those are given up early. The lies are still weighed in their order, the first of equally
   // close ones found.
-  const double near = unlike(c, drawings().of(face, false, glyph, own, lightOnDark),
-                             (from + to) / 2, 0, std::numeric_limits<double>::infinity(), whole);
-  for (const bool bold : kWeights) {
+  const Drawings::Set& set = drawings().all(face, glyph, lightOnDark);
+  const double near =
+      std::min(within, unlike(c, *set[size_t(own)], (from + to) / 2, 0, within, whole));
+  for (size_t w = 0; w < std::size(kWeights); ++w) {
+    const bool bold = kWeights[w];
     for (int phase = 0; phase < kPhases; ++phase) {
-      const Drawing& d = drawings().of(face, bold, glyph, phase, lightOnDark);
+      const Drawing& d = *set[w * kPhases + size_t(phase)];
       // Phases past the cell's own stand for a column to the right of it, and before it to the
       // left, so the shifts together run a column and a quarter either way.
       for (int shift = -1; shift <= 1; ++shift) {
@@ -455,15 +525,7 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
 bool drawnAlike(const Face& a, const Face& b, const QString& glyphs, bool lightOnDark)
 {
   for (const QChar g : glyphs) {
-    for (const bool bold : kWeights) {
-      for (int phase = 0; phase < kPhases; ++phase) {
-        const Drawing& x = drawings().of(a, bold, g, phase, lightOnDark);
-        const Drawing& y = drawings().of(b, bold, g, phase, lightOnDark);
-        if (x.width != y.width || x.height != y.height || x.left != y.left ||
-            x.baseline != y.baseline || x.value != y.value)
-          return false;
-      }
-    }
+    if (!drawings().alike(a, b, g, lightOnDark)) return false;
   }
   return true;
 }
@@ -547,6 +609,16 @@ double monospacedFontAdvance(const QString& text, const QList<double>& left, dou
     const char16_t* group = groupOf(read);
     glyphs += group ? QString::fromUtf16(group) : QString(read);
   }
+  // The cells are the same whichever face they are laid over.
+  std::vector<std::pair<Cell, QChar>> inked;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    Cell c = cellOf(ink, left.at(i), pitch);
+    if (c.inked) inked.emplace_back(std::move(c), text.at(i));
+  }
+  if (inked.size() < 2) return 0.0;
+  // A face wins only where the middle of its cells lies within the closest face's so far: the
+  // cells further off only count, and a face with more than half of them so is given up.
+  const size_t mostFurther = inked.size() - 1 - inked.size() / 2;
   QList<Face> weighed;
   for (const Face& f : drawings().facesAt(pitch)) {
     if (std::any_of(weighed.cbegin(), weighed.cend(), [&](const Face& w) {
@@ -555,20 +627,20 @@ double monospacedFontAdvance(const QString& text, const QList<double>& left, dou
       continue;
     weighed.append(f);
     std::vector<double> unlikeness;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      const Cell c = cellOf(ink, left.at(i), pitch);
-      if (!c.inked) continue;
-      const QChar read = text.at(i);
+    size_t further = 0;
+    for (const auto& [c, read] : inked) {
       Match best;
       const char16_t* group = groupOf(read);
       const char16_t only[] = {read.unicode(), 0};
       for (const char16_t* g = group ? group : only; *g; ++g) {
-        const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3, true);
+        const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3, true,
+                                closestUnlikeness);
         if (!best.drawing || m.unlikeness < best.unlikeness) best = m;
       }
       unlikeness.push_back(best.unlikeness);
+      if (best.unlikeness > closestUnlikeness && ++further > mostFurther) break;
     }
-    if (unlikeness.size() < 2) continue;
+    if (further > mostFurther) continue;
     std::sort(unlikeness.begin(), unlikeness.end());
     const double middle = unlikeness.at(unlikeness.size() / 2);
     if (middle <= closestUnlikeness) {
@@ -654,6 +726,16 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     const char16_t* group = groupTried(i, sure < 3);
     glyphs += group ? QString::fromUtf16(group) : QString(text->at(i));
   }
+  // The telling cells are the same whichever face they are laid over.
+  std::vector<std::pair<Cell, qsizetype>> tellingCells;
+  for (const qsizetype i : std::as_const(telling)) {
+    Cell c = cellOf(ink, left.at(i), cells.pitch);
+    if (c.inked) tellingCells.emplace_back(std::move(c), i);
+  }
+  if (tellingCells.size() < 3) return;
+  // A face is the closest only where the middle of its letters lies closer than the closest
+  // face's so far: one with more than half of them no closer is given up.
+  const size_t mostNoCloser = tellingCells.size() - 1 - tellingCells.size() / 2;
   QList<Face> weighed;
   for (const Face& f : faces) {
     if (std::any_of(weighed.cbegin(), weighed.cend(),
@@ -663,12 +745,15 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     std::vector<double> unlikeness;
     std::vector<int> baselines;
     bool ruledOut = false;
-    for (const qsizetype i : std::as_const(telling)) {
-      const Cell c = cellOf(ink, left.at(i), cells.pitch);
-      if (!c.inked) continue;
+    size_t noCloser = 0;
+    for (const auto& [c, i] : tellingCells) {
       const Match m = closestOf(c, f, i, sure < 3);
       unlikeness.push_back(m.unlikeness);
       baselines.push_back(m.baseline);
+      if (m.unlikeness >= bestFont && ++noCloser > mostNoCloser) {
+        ruledOut = true;
+        break;
+      }
       // A face that draws most of the first few letters unlike the line's is not its font. A
       // prompt's user and host, drawn bold, may be two of them, lying further off the bold
       // drawings than the rest of the line lies off the regular ones.
