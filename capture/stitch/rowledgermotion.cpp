@@ -28,6 +28,13 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   // its notch at every age up to its length; a move older than any age seen below it, or with
   // no notch for far longer, is the page dragged (or moved by keys), which no notch measures.
   constexpr int kLongestGlide = 30;
+  // Frames from the last notch turned to frame f, counted up to most + 1.
+  auto ageAt = [&](int f, int most) {
+    int age = 0;
+    while (age <= most && m.downIn(f - age - 1, f - age) + m.upIn(f - age - 1, f - age) == 0)
+      ++age;
+    return age;
+  };
   std::vector<int> ages;
   std::vector<int> ageFrames;
   std::vector<long long> moveRows;
@@ -35,10 +42,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     const int s = stretchOf[size_t(v)];
     if (s < 0 || s != stretchOf[size_t(v) - 1]) continue;
     const int moved = views[size_t(v)].firstFrame;
-    int age = 0;
-    while (age <= kLongestGlide &&
-           m.downIn(moved - age - 1, moved - age) + m.upIn(moved - age - 1, moved - age) == 0)
-      ++age;
+    int age = ageAt(moved, kLongestGlide);
     // A move with a button held or a key pressed was the hand's, whatever the notches did.
     if (std::binary_search(handsOn.begin(), handsOn.end(), moved)) age = kLongestGlide + 1;
     ages.push_back(age);
@@ -241,11 +245,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     if (stretchOf[size_t(v)] < 0 || v == lastInked) continue;
     const RowLedger::View& view = views[size_t(v)];
     for (int f = view.firstFrame + 1; f < view.firstFrame + view.frames && !glideEndSeen; ++f) {
-      int age = 0;
-      while (age <= seenGlide + 1 &&
-             m.downIn(f - age - 1, f - age) + m.upIn(f - age - 1, f - age) == 0)
-        ++age;
-      glideEndSeen = age == seenGlide + 1 && m.explained(f - 1, f);
+      glideEndSeen = ageAt(f, seenGlide + 1) == seenGlide + 1 && m.explained(f - 1, f);
     }
   }
   if (!glideEndSeen && reconciled && m.cautiousGlide == seenGlide) {
