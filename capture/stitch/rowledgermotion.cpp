@@ -41,14 +41,18 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   for (int v = 1; v < n; ++v) {
     const int s = stretchOf[size_t(v)];
     if (s < 0 || s != stretchOf[size_t(v) - 1]) continue;
+    const Stretch& st = stretches[size_t(s)];
+    const long long rows = std::llabs((long long)st.placeOf(v) - st.placeOf(v - 1));
+    // A view unlike the one before at the same place is the window drawing over the page (an
+    // overlay scroll bar fading in): the page did not move, and nothing there is a glide or a drag.
+    if (rows == 0) continue;
     const int moved = views[size_t(v)].firstFrame;
     int age = ageAt(moved, kLongestGlide);
     // A move with a button held or a key pressed was the hand's, whatever the notches did.
     if (std::binary_search(handsOn.begin(), handsOn.end(), moved)) age = kLongestGlide + 1;
     ages.push_back(age);
     ageFrames.push_back(moved);
-    const Stretch& st = stretches[size_t(s)];
-    moveRows.push_back(std::llabs((long long)st.placeOf(v) - st.placeOf(v - 1)));
+    moveRows.push_back(rows);
   }
   auto glideSeen = [&] {
     std::vector<int> seen(size_t(kLongestGlide) + 2, 0);

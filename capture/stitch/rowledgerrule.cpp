@@ -189,6 +189,11 @@ void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int 
     if (std::max(a, a2) <= std::min(b, b2)) {
       a = std::max(a, a2);
       b = std::min(b, b2);
+    } else {
+      // The end that stopped the view through those may have cut short the notches that brought
+      // it, too: it went the way they lead, no further, and as little as nothing.
+      a = std::min<long long>(a, 0);
+      b = std::max<long long>(b, 0);
     }
     *lo = int(std::clamp<long long>(placeLast + a, -kUnbounded, kUnbounded));
     *hi = int(std::clamp<long long>(placeLast + b, -kUnbounded, kUnbounded));
@@ -257,9 +262,14 @@ bool Reader::sharedRowsRecur(int view, Stretch& st, int d)
   const int b = std::min(d + m_rows, st.end()) - st.top;
   const int len = b - a;
   if (len <= 0) return false;
-  const uint64_t shared = m_prefix[size_t(view)].of(a + st.top - d, b + st.top - d, m_pow);
+  const Prefix& pv = m_prefix[size_t(view)];
+  const int own = a + st.top - d;
+  const uint64_t shared = pv.of(own, own + len, m_pow);
   for (int j = 0; j + len <= int(st.ids.size()); ++j)
     if (j != a && pc.of(j, j + len, m_pow) == shared) return true;
+  // The view is the page too: rows it shows again past the fit recur as much.
+  for (int j = 0; j + len <= m_rows; ++j)
+    if (j != own && pv.of(j, j + len, m_pow) == shared) return true;
   return false;
 }
 
@@ -442,8 +452,15 @@ LedgerReading Reader::read()
   // showing them.
   if (motion.wheel) {
     for (int v = 1; v < n; ++v) {
+      // Rows with ink the same as before are the page where it was, whatever a thumb did there
+      // (an overlay scroll bar fading in); blank rows the same tell nothing.
       const bool same = m_views[size_t(v)] == m_views[size_t(v) - 1];
-      if (same && !left && !right) continue;
+      if (same && ((!left && !right) || hasInk(v))) continue;
+      // Placed where the one before stood, it is the window drawing over the page, not a move.
+      const int sv = second.stretchOf[size_t(v)];
+      if (!same && sv >= 0 && sv == second.stretchOf[size_t(v) - 1] &&
+          second.stretches[size_t(sv)].placeOf(v) == second.stretches[size_t(sv)].placeOf(v - 1))
+        continue;
       const int f = views[size_t(v)].firstFrame;
       const RowLedger::View& before = views[size_t(v) - 1];
       // At rest: no notch since it came, or (a blank view the notches moved on unseen) none for
@@ -452,7 +469,7 @@ LedgerReading Reader::read()
       if (!same &&
           (before.frames < 2 || !(quiet(before.firstFrame) || quiet(f - motion.glide - 2))))
         continue;
-      if (motion.downIn(f - motion.glide - 1, f) + motion.upIn(f - motion.glide - 1, f) == 0)
+          if (motion.downIn(f - motion.glide - 1, f) + motion.upIn(f - motion.glide - 1, f) == 0)
         motion.unexplained.insert(
             std::upper_bound(motion.unexplained.begin(), motion.unexplained.end(), f), f);
     }
