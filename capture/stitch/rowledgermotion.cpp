@@ -36,6 +36,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     return age;
   };
   std::vector<int> ages;
+  std::vector<int> wayAges;
   std::vector<int> ageFrames;
   std::vector<long long> moveRows;
   for (int v = 1; v < n; ++v) {
@@ -48,15 +49,24 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     if (rows == 0) continue;
     const int moved = views[size_t(v)].firstFrame;
     int age = ageAt(moved, kLongestGlide);
+    // A move the way only older notches went (down while the wheel turned up) is theirs still
+    // gliding: as a glide's length, its age is from the last notch its way.
+    const bool down = st.placeOf(v) > st.placeOf(v - 1);
+    int way = 0;
+    while (way <= kLongestGlide && (down ? m.downIn(moved - way - 1, moved - way)
+                                         : m.upIn(moved - way - 1, moved - way)) == 0)
+      ++way;
+    if (way > kLongestGlide) way = age;
     // A move with a button held or a key pressed was the hand's, whatever the notches did.
-    if (std::binary_search(handsOn.begin(), handsOn.end(), moved)) age = kLongestGlide + 1;
+    if (std::binary_search(handsOn.begin(), handsOn.end(), moved)) age = way = kLongestGlide + 1;
     ages.push_back(age);
+    wayAges.push_back(way);
     ageFrames.push_back(moved);
     moveRows.push_back(rows);
   }
   auto glideSeen = [&] {
     std::vector<int> seen(size_t(kLongestGlide) + 2, 0);
-    for (const int age : ages) ++seen[size_t(std::min(age, kLongestGlide + 1))];
+    for (const int age : wayAges) ++seen[size_t(std::min(age, kLongestGlide + 1))];
     int glide = 0;
     while (glide + 1 <= kLongestGlide && seen[size_t(glide) + 1] > 0) ++glide;
     return glide;
@@ -181,7 +191,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
       const int f = ageFrames[i];
       const int inFlight = m.downIn(f - m.glide - 1, f) + m.upIn(f - m.glide - 1, f);
       if (2 * moveRows[i] > 3 * inFlight * h) {
-        ages[i] = kLongestGlide + 1;
+        ages[i] = wayAges[i] = kLongestGlide + 1;
         dragged = true;
       }
     }

@@ -792,6 +792,33 @@ LedgerReading Reader::read()
   long long extendBottom = bottom;
   uint32_t topRow = 0;
   uint32_t bottomRow = 0;
+  // Blank views past the image's end, from the view at rest on ink the notches counted from.
+  // The page's end stops the view short of its notches without a sign, but the way back shows
+  // it: where the next view on ink lies exactly where every notch since that view puts it, none
+  // was cut short on the way, and the blank rows counted out there are the page's.
+  struct Excursion {
+    int anchor = 0;
+    int anchorFrame = -1;
+    int lastBlank = 0;
+    long long lo = 0;
+    long long hi = 0;
+    bool counted = true;
+  };
+  std::optional<Excursion> excursion;
+  bool beyondUnvouched = false;
+  auto vouched = [&](const Excursion& e) {
+    if (!e.counted || e.anchorFrame < 0) return false;
+    // Out past both ends, a cut at one may be made up at the other.
+    if (e.lo < top && e.hi + m_rows > bottom) return false;
+    int back = e.lastBlank + 1;
+    while (back < n && viewPlace[size_t(back)] == LLONG_MIN) ++back;
+    if (back >= n || stoodThrough(back)) return false;
+    const int fb = settledFrame(back);
+    if (fb < 0 || !motion.explained(e.anchorFrame, fb) || cutBetween(e.anchorFrame, fb))
+      return false;
+    const long long turned = motion.downIn(e.anchorFrame, fb) - motion.upIn(e.anchorFrame, fb);
+    return viewPlace[size_t(back)] == viewPlace[size_t(e.anchor)] + motion.rowsLo * turned;
+  };
   for (int v = 0; v < n; ++v) {
     const RowLedger::View& view = views[size_t(v)];
     const int end = std::min(view.firstFrame + view.frames, int(framePlace.size()));
@@ -807,10 +834,12 @@ LedgerReading Reader::read()
     const RowLedger::View& inked = views[size_t(lastInk)];
     for (int f = view.firstFrame; f < end; ++f) {
       long long p = viewPlace[size_t(lastInk)];
+      bool counted = false;
       if (motion.wheel && motion.exact() && anchorFrame >= 0 && motion.surelySettledAt(f) &&
           motion.explained(anchorFrame, f)) {
         p = viewPlace[size_t(anchor)] +
             motion.rowsLo * (motion.downIn(anchorFrame, f) - motion.upIn(anchorFrame, f));
+        counted = true;
       } else {
         long long a = 0;
         long long b = 0;
@@ -833,13 +862,24 @@ LedgerReading Reader::read()
         extendTop = p;
         topRow = view.rows.front();
       }
+      if (p + m_rows > bottom || p < top) {
+        if (!excursion || excursion->anchor != anchor) {
+          if (excursion && !vouched(*excursion)) beyondUnvouched = true;
+          excursion = Excursion{anchor, anchorFrame, v, p, p};
+        }
+        excursion->lastBlank = v;
+        excursion->counted = excursion->counted && counted;
+        excursion->lo = std::min(excursion->lo, p);
+        excursion->hi = std::max(excursion->hi, p);
+      }
     }
   }
+  if (excursion && !vouched(*excursion)) beyondUnvouched = true;
   if (guessedEnd) {
     ++out.open;
     m_notes << QStringLiteral(
         "the blank rows after the last view with ink: no notch measures how many there were");
-  } else if (extendBottom > bottom || extendTop < top) {
+  } else if ((extendBottom > bottom || extendTop < top) && beyondUnvouched) {
     ++out.open;
     m_notes << QStringLiteral(
         "blank rows at the image's end rest on the wheel's notches alone: the page's end may "
