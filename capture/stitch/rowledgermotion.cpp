@@ -45,7 +45,8 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     const Stretch& st = stretches[size_t(s)];
     const long long rows = std::llabs((long long)st.placeOf(v) - st.placeOf(v - 1));
     // A view unlike the one before at the same place is the window drawing over the page (an
-    // overlay scroll bar fading in): the page did not move, and nothing there is a glide or a drag.
+    // overlay scroll bar fading in): the page did not move, and nothing there is a glide or a
+    // drag.
     if (rows == 0) continue;
     const int moved = views[size_t(v)].firstFrame;
     int age = ageAt(moved, kLongestGlide);

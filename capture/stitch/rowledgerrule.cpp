@@ -26,7 +26,7 @@
 #include "capture/stitch/rowledgerrule.h"
 
 #include "capture/stitch/rowledger.h"
-#include "capture/stitch/rowledgerparts.h"
+#include "capture/stitch/rowledgerreader.h"
 #include "capture/stitch/stitchlog.h"
 
 #include <algorithm>
@@ -39,254 +39,7 @@
 #include <set>
 
 namespace dravik {
-
-namespace {
-
-using namespace ledger;
-
-uint64_t mixPrint(uint64_t h, uint64_t part)
-{
-  h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-  return h * 0xbf58476d1ce4e5b9ull;
-}
-
-struct Tie {
-  int from = 0;  // the stretch tied to
-  int to = 0;    // the stretch that begins with the open view
-  Candidates candidates;
-  int guess = 0;
-  bool gap = false;
-};
-
-class Reader {
- public:
-  Reader(const RowLedger& ledger, const LedgerOptions& options)
-      : m_ledger(ledger), m_options(options)
-  {
-  }
-
-  LedgerReading read();
-
- private:
-  struct Pass {
-    std::vector<Stretch> stretches;
-    std::vector<Tie> ties;
-    // Per view: its stretch (-1: a view without ink, or none), and whether the notches alone
-    // placed it (its rows fit along blank rows only).
-    std::vector<int> stretchOf;
-    std::vector<bool> byNotches;
-  };
-
-  void buildIdentities(bool left, bool right);
-  void findMovingBands(bool* left, bool* right);
-  Candidates candidatesFor(int view, Stretch& s, const std::set<uint64_t>& flatSeen)
-  {
-    return ledger::candidatesFor(m_views[size_t(view)], m_prefix[size_t(view)], s, flatSeen,
-                                 m_pow);
-  }
-  void placeViews(Pass& pass, const Motion* motion);
-  Motion learnMotion(const Pass& pass) const
-  {
-    return ledger::learnMotion(m_ledger, pass.stretches, pass.stretchOf);
-  }
-  bool hasInk(int view) const { return m_prefix[size_t(view)].changesWithin(0, m_rows) > 0; }
-  // Whether the rows the view shares with the stretch, placed at d, stand elsewhere on it too.
-  bool sharedRowsRecur(int view, Stretch& st, int d);
-  // Whether the view placed at place on the stretch, seen the same from frame first until the
-  // notches turned by frame settled had shown, did not move for them: its rows refute every
-  // place their notches could have taken it to.
-  bool stoodStill(const Stretch& st, int view, int place, int first, int settled,
-                  const Motion& motion) const;
-  // Whether a view of blank rows only, one row repeated, may stand anywhere in lo..hi on the
-  // stretch without covering a row of it that is unlike.
-  bool blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const;
-  // The interval the motion allows for the view on stretch s, and its best guess.
-  void motionAllows(const Pass& pass, const Motion* motion, int view, int s, int* lo, int* hi,
-                    int* guess) const;
-
-  const RowLedger& m_ledger;
-  const LedgerOptions& m_options;
-  int m_rows = 0;
-  std::vector<uint64_t> m_identity;  // per kept row
-  std::vector<Ids> m_views;          // per view: its rows' identities
-  std::vector<Prefix> m_prefix;
-  std::vector<uint64_t> m_pow;
-  QStringList m_notes;
-};
-
-void Reader::buildIdentities(bool left, bool right)
-{
-  const size_t n = m_ledger.distinctRows();
-  m_identity.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    const RowLedger::RowPrint& p = m_ledger.print(uint32_t(i));
-    uint64_t h = mixPrint(0x51ed270b27b1d3c5ull, p.mid);
-    h = mixPrint(h, left ? 0 : p.left);
-    h = mixPrint(h, right ? 0 : p.right);
-    m_identity[i] = h;
-  }
-  const auto& views = m_ledger.views();
-  m_views.assign(views.size(), Ids());
-  m_prefix.assign(views.size(), Prefix());
-  for (size_t v = 0; v < views.size(); ++v) {
-    Ids& ids = m_views[v];
-    ids.resize(size_t(m_rows));
-    for (int r = 0; r < m_rows; ++r) ids[size_t(r)] = m_identity[views[v].rows[size_t(r)]];
-    m_prefix[v].build(ids.data(), m_rows);
-  }
-}
-
-// A side band holds a thumb where two views that their middles place on each other, on ink,
-// disagree in it: the page moved one way, the band's content another.
-void Reader::findMovingBands(bool* left, bool* right)
-{
-  const auto& views = m_ledger.views();
-  int checked = 0;
-  for (size_t v = 1; v < views.size() && checked < 24 && !(*left && *right); ++v) {
-    if (!hasInk(int(v)) || !hasInk(int(v) - 1)) continue;
-    Stretch s;
-    s.place(int(v) - 1, m_views[v - 1], views[v - 1].rows, 0);
-    const Candidates c = candidatesFor(int(v), s, {});
-    if (c.ink.size() != 1) continue;
-    ++checked;
-    const int d = c.ink.front();
-    for (int r = std::max(0, -d); r < std::min(m_rows, m_rows - d); ++r) {
-      const RowLedger::RowPrint& a = m_ledger.print(views[v].rows[size_t(r)]);
-      const RowLedger::RowPrint& b = m_ledger.print(views[v - 1].rows[size_t(r + d)]);
-      if (a.left != b.left) *left = true;
-      if (a.right != b.right) *right = true;
-    }
-  }
-}
-
-void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int s, int* lo,
-                          int* hi, int* guess) const
-{
-  const auto& views = m_ledger.views();
-  const Stretch& st = pass.stretches[size_t(s)];
-  const int last = st.views.back();
-  const int placeLast = st.at.back();
-  *lo = -kUnbounded;
-  *hi = kUnbounded;
-  *guess = placeLast;
-  if (motion && motion->wheel) {
-    // The view stands where it is through all its frames: the notches shown whole by its last
-    // one bound how far it went at least, those turned by its first how far at most. Notches it
-    // stood on through, older than the glide by its last frame, took the page nowhere (its end
-    // stopped them) where its rows refute every place they could have taken it to.
-    const RowLedger::View& anchor = views[size_t(last)];
-    const int settled = anchor.firstFrame + anchor.frames - 1 - motion->glide;
-    int from = anchor.firstFrame;
-    if (settled > from && stoodStill(st, last, placeLast, from, settled, *motion)) from = settled;
-    const RowLedger::View& shown = views[size_t(view)];
-    long long a = 0;
-    long long b = 0;
-    long long a2 = 0;
-    long long b2 = 0;
-    motion->rowsBetween(from, shown.firstFrame, &a, &b);
-    motion->rowsBetween(from, shown.firstFrame + shown.frames - 1, &a2, &b2);
-    // Unless notches that should have shown by then did not: the page's end stopped the view.
-    if (std::max(a, a2) <= std::min(b, b2)) {
-      a = std::max(a, a2);
-      b = std::min(b, b2);
-    } else {
-      // The end that stopped the view through those may have cut short the notches that brought
-      // it, too: it went the way they lead, no further, and as little as nothing.
-      a = std::min<long long>(a, 0);
-      b = std::max<long long>(b, 0);
-    }
-    *lo = int(std::clamp<long long>(placeLast + a, -kUnbounded, kUnbounded));
-    *hi = int(std::clamp<long long>(placeLast + b, -kUnbounded, kUnbounded));
-    *guess = b < kUnbounded && a > -kUnbounded ? int(placeLast + (a + b) / 2) : placeLast;
-    return;
-  }
-  // Unwatched, the pace: rows a frame over the last steps between views of this stretch, each
-  // from the last frame a view was seen to the first of the next, and as many frames since.
-  auto lastFrameOf = [&](int u) {
-    return views[size_t(u)].firstFrame + views[size_t(u)].frames - 1;
-  };
-  std::vector<double> paces;
-  for (size_t i = st.views.size(); i-- > 1 && paces.size() < 3;) {
-    const int frames = views[size_t(st.views[i])].firstFrame - lastFrameOf(st.views[i - 1]);
-    paces.push_back(double(st.at[i] - st.at[i - 1]) / std::max(frames, 1));
-  }
-  if (paces.empty()) return;
-  const int elapsed = std::max(1, views[size_t(view)].firstFrame - lastFrameOf(last));
-  const auto [mn, mx] = std::minmax_element(paces.begin(), paces.end());
-  *lo = placeLast + int(std::floor(std::min(0.0, 2 * *mn * elapsed))) - 2;
-  *hi = placeLast + int(std::ceil(std::max(0.0, 2 * *mx * elapsed))) + 2;
-  std::vector<double> sorted = paces;
-  std::sort(sorted.begin(), sorted.end());
-  *guess = placeLast + int(std::lround(sorted[sorted.size() / 2] * elapsed));
-}
-
-bool Reader::stoodStill(const Stretch& st, int view, int place, int first, int settled,
-                        const Motion& motion) const
-{
-  if (motion.rowsHi >= kUnbounded || motion.rowsHi - motion.rowsLo > m_rows) return false;
-  const Ids& rows = m_views[size_t(view)];
-  auto refuted = [&](long long shift) {
-    // Shown there, the view would show the stretch's rows from place + shift; rows the
-    // stretch does not hold refute nothing.
-    for (int r = 0; r < m_rows; ++r) {
-      const long long at = place + shift + r - st.top;
-      if (at >= 0 && at < (long long)st.ids.size() && st.ids[size_t(at)] != rows[size_t(r)])
-        return true;
-    }
-    return false;
-  };
-  // Notches whose glides overlap show together; after each such group the view, still the
-  // same, either had not moved or had moved by whole notches onto rows just like its own.
-  for (int f = first + 1; f <= settled;) {
-    if (motion.downIn(f - 1, f) + motion.upIn(f - 1, f) == 0) {
-      ++f;
-      continue;
-    }
-    int end = f;
-    for (int g = f + 1; g <= std::min(settled, end + motion.glide); ++g)
-      if (motion.downIn(g - 1, g) + motion.upIn(g - 1, g) > 0) end = g;
-    const int down = motion.downIn(f - 1, end);
-    const int up = motion.upIn(f - 1, end);
-    for (long long size = motion.rowsLo; size <= motion.rowsHi; ++size)
-      for (int j = -up; j <= down; ++j)
-        if (j != 0 && !refuted(j * size)) return false;
-    f = end + 1;
-  }
-  return true;
-}
-
-bool Reader::sharedRowsRecur(int view, Stretch& st, int d)
-{
-  const Prefix& pc = st.prefixed();
-  const int a = std::max(d, st.top) - st.top;
-  const int b = std::min(d + m_rows, st.end()) - st.top;
-  const int len = b - a;
-  if (len <= 0) return false;
-  const Prefix& pv = m_prefix[size_t(view)];
-  const int own = a + st.top - d;
-  const uint64_t shared = pv.of(own, own + len, m_pow);
-  for (int j = 0; j + len <= int(st.ids.size()); ++j)
-    if (j != a && pc.of(j, j + len, m_pow) == shared) return true;
-  // The view is the page too: rows it shows again past the fit recur as much.
-  for (int j = 0; j + len <= m_rows; ++j)
-    if (j != own && pv.of(j, j + len, m_pow) == shared) return true;
-  return false;
-}
-
-bool Reader::blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const
-{
-  // Places that share no row with the stretch are blank as far as anything shows.
-  if (lo <= (long long)st.top - m_rows || hi >= st.end()) return true;
-  // Rows of the stretch unlike the blank one, counted up to each row.
-  std::vector<int> unlike(st.ids.size() + 1, 0);
-  for (size_t r = 0; r < st.ids.size(); ++r) unlike[r + 1] = unlike[r] + (st.ids[r] != blank);
-  for (long long p = lo; p <= hi; ++p) {
-    const long long a = std::max<long long>(p, st.top) - st.top;
-    const long long b = std::min<long long>(p + m_rows, st.end()) - st.top;
-    if (unlike[size_t(b)] == unlike[size_t(a)]) return true;
-  }
-  return false;
-}
+namespace ledger {
 
 void Reader::placeViews(Pass& pass, const Motion* motion)
 {
@@ -469,7 +222,7 @@ LedgerReading Reader::read()
       if (!same &&
           (before.frames < 2 || !(quiet(before.firstFrame) || quiet(f - motion.glide - 2))))
         continue;
-          if (motion.downIn(f - motion.glide - 1, f) + motion.upIn(f - motion.glide - 1, f) == 0)
+      if (motion.downIn(f - motion.glide - 1, f) + motion.upIn(f - motion.glide - 1, f) == 0)
         motion.unexplained.insert(
             std::upper_bound(motion.unexplained.begin(), motion.unexplained.end(), f), f);
     }
@@ -965,11 +718,11 @@ LedgerReading Reader::read()
   return out;
 }
 
-}  // namespace
+}  // namespace ledger
 
 LedgerReading readLedger(const RowLedger& ledger, const LedgerOptions& options)
 {
-  Reader reader(ledger, options);
+  ledger::Reader reader(ledger, options);
   return reader.read();
 }
 

@@ -177,6 +177,31 @@ void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete_data()
   // notch for 60.
   QTest::newRow("seed 304038, prose, smooth back up: the size most measures bear out")
       << quint32(304038);
+  // An overlay scroll bar fading in redrew the first view where the page stood: taken as a drag
+  // with no notch, it left every measure of the notch from the first view out ("26-536870911
+  // rows a notch"), or the view after it open.
+  QTest::newRow("seed 318096, prose, smooth steady notches: a view redrawn in place")
+      << quint32(318096);
+  QTest::newRow("seed 318184, banners, steady notches: rows alike under a thumb that came")
+      << quint32(318184);
+  // The page's end cut the last notch short and stopped the view through the notches after:
+  // the view lies short of where the notches lead, on the one fit there.
+  QTest::newRow("seed 319141, code, pace changes: the last notch cut short by the page's end")
+      << quint32(319141);
+  QTest::newRow("seed 318617, mixed, slow then a flick: the flick cut short by the page's end")
+      << quint32(318617);
+  // The view went out over blank rows past the image's end by notches and came back to ink
+  // exactly where every notch since put it: none was cut short out there.
+  QTest::newRow("seed 319542, sparse, back up: blank rows past the end borne out on the way back")
+      << quint32(319542);
+  // The page moved down on a frame the wheel turned up: the notches before were still gliding,
+  // in a window taken to jump.
+  QTest::newRow("seed 318182, cards, smooth back up: a move the way only older notches went")
+      << quint32(318182);
+  // Code whose lines repeat: a view that stays the same through notches moved by them onto
+  // rows like its own, as its own rows show; no page's end stopped it.
+  QTest::newRow("seed 311608, code, steady notches: the same view moved by whole notches")
+      << quint32(311608);
 }
 
 void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete()

@@ -1,0 +1,94 @@
+#pragma once
+
+// The reader of a scrolling capture's record: the rule that places every view
+// (rowledgerrule.cpp) and the evidence it weighs for one view, its rows and the motion
+// (rowledgerevidence.cpp).
+
+#include "capture/stitch/rowledgerparts.h"
+#include "capture/stitch/rowledgerrule.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace dravik {
+
+class RowLedger;
+
+namespace ledger {
+
+inline uint64_t mixPrint(uint64_t h, uint64_t part)
+{
+  h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h * 0xbf58476d1ce4e5b9ull;
+}
+
+struct Tie {
+  int from = 0;  // the stretch tied to
+  int to = 0;    // the stretch that begins with the open view
+  Candidates candidates;
+  int guess = 0;
+  bool gap = false;
+};
+
+class Reader {
+ public:
+  Reader(const RowLedger& ledger, const LedgerOptions& options)
+      : m_ledger(ledger), m_options(options)
+  {
+  }
+
+  LedgerReading read();
+
+ private:
+  struct Pass {
+    std::vector<Stretch> stretches;
+    std::vector<Tie> ties;
+    // Per view: its stretch (-1: a view without ink, or none), and whether the notches alone
+    // placed it (its rows fit along blank rows only).
+    std::vector<int> stretchOf;
+    std::vector<bool> byNotches;
+  };
+
+  void buildIdentities(bool left, bool right);
+  void findMovingBands(bool* left, bool* right);
+  Candidates candidatesFor(int view, Stretch& s, const std::set<uint64_t>& flatSeen)
+  {
+    return ledger::candidatesFor(m_views[size_t(view)], m_prefix[size_t(view)], s, flatSeen,
+                                 m_pow);
+  }
+  void placeViews(Pass& pass, const Motion* motion);
+  Motion learnMotion(const Pass& pass) const
+  {
+    return ledger::learnMotion(m_ledger, pass.stretches, pass.stretchOf);
+  }
+  bool hasInk(int view) const { return m_prefix[size_t(view)].changesWithin(0, m_rows) > 0; }
+  // Whether the rows the view shares with the stretch, placed at d, stand elsewhere on it too.
+  bool sharedRowsRecur(int view, Stretch& st, int d);
+  bool ownRowsRefuteNotches(int view, int first, int last, const Motion& motion) const;
+  // Whether the view placed at place on the stretch, seen the same from frame first until the
+  // notches turned by frame settled had shown, did not move for them: its rows refute every
+  // place their notches could have taken it to.
+  bool stoodStill(const Stretch& st, int view, int place, int first, int settled,
+                  const Motion& motion) const;
+  // Whether a view of blank rows only, one row repeated, may stand anywhere in lo..hi on the
+  // stretch without covering a row of it that is unlike.
+  bool blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const;
+  // The interval the motion allows for the view on stretch s, and its best guess.
+  void motionAllows(const Pass& pass, const Motion* motion, int view, int s, int* lo, int* hi,
+                    int* guess) const;
+
+  const RowLedger& m_ledger;
+  const LedgerOptions& m_options;
+  int m_rows = 0;
+  std::vector<uint64_t> m_identity;  // per kept row
+  std::vector<Ids> m_views;          // per view: its rows' identities
+  std::vector<Prefix> m_prefix;
+  std::vector<uint64_t> m_pow;
+  QStringList m_notes;
+};
+
+}  // namespace ledger
+}  // namespace dravik
