@@ -76,6 +76,10 @@ void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int 
     const int settled = anchor.firstFrame + anchor.frames - 1 - motion->glide;
     int from = anchor.firstFrame;
     if (settled > from && stoodStill(st, last, placeLast, from, settled, *motion)) from = settled;
+    const int lastShown = anchor.firstFrame + anchor.frames - 1;
+    if (from == anchor.firstFrame && lastShown > from &&
+        showedNoneOf(st, last, placeLast, from, lastShown, *motion))
+      from = lastShown;
     const RowLedger::View& shown = views[size_t(view)];
     long long a = 0;
     long long b = 0;
@@ -169,6 +173,31 @@ bool Reader::stoodStill(const Stretch& st, int view, int place, int first, int s
       for (int j = -up; j <= down; ++j)
         if (j != 0 && !refuted(j * size)) return false;
     f = end + 1;
+  }
+  return true;
+}
+
+bool Reader::showedNoneOf(const Stretch& st, int view, int place, int first, int last,
+                          const Motion& motion) const
+{
+  // A window that glides shows a part of every notch a frame after it: notches a frame old or
+  // more that the view, the same since before them, shows no part of took the page nowhere (its
+  // end ate them), where its rows refute every part of them it could have shown.
+  if (motion.glide == 0 || motion.rowsHi >= kUnbounded) return false;
+  const int down = motion.downIn(first, last - 1);
+  const int up = motion.upIn(first, last - 1);
+  if ((down > 0) == (up > 0)) return false;
+  const long long most = (long long)(down + up) * motion.rowsHi;
+  if (most > 4 * (long long)m_rows) return false;
+  const Ids& rows = m_views[size_t(view)];
+  for (long long part = 1; part <= most; ++part) {
+    const long long shift = down > 0 ? part : -part;
+    bool refuted = false;
+    for (int r = 0; r < m_rows && !refuted; ++r) {
+      const long long at = place + shift + r - st.top;
+      refuted = at >= 0 && at < (long long)st.ids.size() && st.ids[size_t(at)] != rows[size_t(r)];
+    }
+    if (!refuted) return false;
   }
   return true;
 }

@@ -73,6 +73,10 @@ class Reader {
   // place their notches could have taken it to.
   bool stoodStill(const Stretch& st, int view, int place, int first, int settled,
                   const Motion& motion) const;
+  // Whether the view placed at place, seen the same from frame first to frame last, showed no
+  // part of the notches turned a frame or more before last: its rows refute every part.
+  bool showedNoneOf(const Stretch& st, int view, int place, int first, int last,
+                    const Motion& motion) const;
   // Whether a view of blank rows only, one row repeated, may stand anywhere in lo..hi on the
   // stretch without covering a row of it that is unlike.
   bool blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const;

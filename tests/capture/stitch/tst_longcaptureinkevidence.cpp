@@ -198,6 +198,10 @@ void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete_data()
   // in a window taken to jump.
   QTest::newRow("seed 318182, cards, smooth back up: a move the way only older notches went")
       << quint32(318182);
+  // An up notch the page's top ate, still in its glide when the wheel turned down: the view at
+  // the top showed no part of it a frame on, so it moved nothing.
+  QTest::newRow("seed 318814, banners, smooth back up: a notch the top ate, then down")
+      << quint32(318814);
   // Code whose lines repeat: a view that stays the same through notches moved by them onto
   // rows like its own, as its own rows show; no page's end stopped it.
   QTest::newRow("seed 311608, code, steady notches: the same view moved by whole notches")
