@@ -1,9 +1,9 @@
 // Look-alikes of a line whose glyphs stand on no grid, told by their ink against the line's own
 // heights: a stroke the recogniser read nothing on beside like strokes it read as one letter is
 // one more of that letter, a stroke read as an i without the i's dot (or as an H, one stem where
-// an H has two) is an l or a capital I by where its top stands, and a round glyph is a small o
-// or an O or zero by whether its top stands at the small letters' height or at the capitals'
-// and digits'.
+// an H has two, or as an l) is an l or a capital I by where its top stands, and a round glyph is a
+// small o or an O or zero by whether its top stands at the small letters' height or at the
+// capitals' and digits'.
 #include "ocr/linetext.h"
 
 #include "ocr/linetextsteps.h"
@@ -290,13 +290,17 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
   // l (an ascender).
   QList<double> flatTops;
   QList<double> ascenderTops;
+  QList<int> ascenderOf;  // the character each of ascenderTops was measured on
   for (int k = 0; k < marks->size(); ++k) {
     if (!alone(k)) continue;
     const InkRun& r = runs.at(on.at(k));
     const QString& c = marks->at(k).text;
     if (isFlatTall(c) && c != QLatin1String("1") && c != QLatin1String("I"))
       flatTops.append(r.topExact);
-    if (c == QLatin1String("l") && isStem(r)) ascenderTops.append(r.topExact);
+    if (c == QLatin1String("l") && isStem(r)) {
+      ascenderTops.append(r.topExact);
+      ascenderOf.append(k);
+    }
   }
 
   for (int k = 0; k < marks->size(); ++k) {
@@ -331,6 +335,30 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
       else if (capital)
         capitalI = std::abs(r.topExact - *capital) < kHeightsApart;
       c = capitalI ? QStringLiteral("I") : QStringLiteral("l");
+      continue;
+    }
+    // A plain stem read as an l: a sans-serif face draws its capital I as the same stem, a part
+    // of a pixel shorter, and the recogniser reads a name's I as an l ("lvy"). Measured against
+    // the line's other l's and its capitals, the stem is a capital I where its top stands nearer
+    // the capitals' height than the ascenders' (or, without capitals to measure, where it stands
+    // as far below the ascenders as the two heights stand apart). Where the face draws the two
+    // heights alike, or the line has no other l, the reading stands.
+    if (c == QLatin1String("l") && isStem(r)) {
+      QList<double> others;
+      for (qsizetype a = 0; a < ascenderTops.size(); ++a)
+        if (ascenderOf.at(a) != k) others.append(ascenderTops.at(a));
+      // The line's highest l: an I read as an l stands among them lower.
+      const std::optional<double> ascender =
+          others.isEmpty()
+              ? std::nullopt
+              : std::optional<double>(*std::min_element(others.begin(), others.end()));
+      const std::optional<double> capital = median(flatTops);
+      bool capitalI = false;
+      if (ascender && capital && *capital - *ascender >= kHeightsApart)
+        capitalI = std::abs(r.topExact - *capital) < std::abs(r.topExact - *ascender);
+      else if (ascender && !capital)
+        capitalI = r.topExact - *ascender >= kHeightsApart;
+      if (capitalI) c = QStringLiteral("I");
       continue;
     }
     // A round glyph: small where its top stands at the small letters' height, else a capital

@@ -1641,6 +1641,31 @@ class TstOcrWrittenText : public QObject {
   }
   void linesWithLoneMarksComeBackWhole() { readsTheSampleAsWritten(); }
 
+  // A capital I opening a name in a sans-serif face is one plain stem, as a small l is, and was
+  // read as one ("lvo", "lda", "lker"): the two differ only in where the stem's top stands, at
+  // the capitals' height or at the ascenders', a part of a pixel higher. The small l's opening
+  // words beside them stay small.
+  void stemsAtTheCapitalsHeightAreCapitals_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString ivo = QStringLiteral("Ask Ivo to check the old labels");
+    const QString ida = QStringLiteral("Edited by Ida Black, liked by Ulla");
+    const QString iker = QStringLiteral("Sent to Iker and Lola at 9:40");
+    const QList<TextSample> lines{
+        {iker, QStringLiteral("DejaVu Sans"), 12},
+        {ivo, QStringLiteral("DejaVu Sans"), 13, true},
+        {ida, QStringLiteral("DejaVu Sans"), 17, true},
+        {ida, QStringLiteral("Liberation Sans"), 14},
+        {ivo, QStringLiteral("Liberation Sans"), 15, true},
+        {ivo, QStringLiteral("Lato"), 11, true},
+        {iker, QStringLiteral("Lato"), 12},
+        {ivo, QStringLiteral("Noto Sans CJK SC"), 15, true},
+        {iker, QStringLiteral("Noto Sans CJK SC"), 18},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void stemsAtTheCapitalsHeightAreCapitals() { readsTheSampleAsWritten(); }
+
   // Rows of an invoice or a table in a proportional font: cells far apart on one baseline come
   // back one space apart (or as lines of their own), the words inside a cell as written.
   void invoiceRowsComeBackAsWritten_data()
