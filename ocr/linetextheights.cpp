@@ -101,6 +101,15 @@ QList<InkRun> inkRuns(const LineInk& ink)
   return runs;
 }
 
+// Whether a run's top is a ring's: its highest row stands inside the run, clear of its first and
+// last columns, as a bowl rises from its sides. A neighbour's overhang (an f's hook, which the
+// line's threshold may part from its stem) or a mark the recogniser placed the glyph over tops
+// the run at its edge, as high as the ascenders, and the glyph's reading stands.
+bool ringTopped(const InkRun& r, const LineInk& ink)
+{
+  return r.width() >= 3 && ink.top[size_t(r.first)] > r.top && ink.top[size_t(r.end - 1)] > r.top;
+}
+
 bool isOneOf(const QString& c, const char* set)
 {
   return c.size() == 1 && c.at(0).unicode() < 0x80 &&
@@ -374,7 +383,7 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
       }
       const std::optional<double> small = median(shortOthers);
       const std::optional<double> tall = median(tallOthers);
-      if (!small || !tall || *small - *tall < 2) continue;
+      if (!small || !tall || *small - *tall < 2 || !ringTopped(r, ink)) continue;
       // A round letter overshoots the small letters' height: only a top in the upper or the
       // lower third between the two heights tells.
       const double third = (*small - *tall) / 3.0;

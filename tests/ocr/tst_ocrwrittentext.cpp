@@ -1666,6 +1666,29 @@ class TstOcrWrittenText : public QObject {
   }
   void stemsAtTheCapitalsHeightAreCapitals() { readsTheSampleAsWritten(); }
 
+  // A small o is told from an O by where its top stands, at the small letters' height or at the
+  // capitals': an f's hook over it, parted from the f's stem by the line's threshold, or a quote
+  // the o was placed on topped it as high as the ascenders ("befOre", "fOg", "photO\"").
+  void roundGlyphsAreMeasuredOnTheirRings_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString fog = QStringLiteral("Go before the fog lifts, Tom");
+    const QString forms = QStringLiteral("Copy the forms before noon");
+    const QString fold = QStringLiteral("Lift it before you fold it");
+    const QString photo = QStringLiteral("Shared \"Kyoto photo\" to Olga");
+    const QList<TextSample> lines{
+        {fog, QStringLiteral("Nimbus Roman"), 11},
+        {forms, QStringLiteral("Nimbus Roman"), 12, true},
+        {fold, QStringLiteral("Nimbus Roman"), 13},
+        {fog, QStringLiteral("Nimbus Roman"), 14, true},
+        {forms, QStringLiteral("Nimbus Roman"), 15},
+        {photo, QStringLiteral("Liberation Sans"), 11},
+        {photo, QStringLiteral("Liberation Sans"), 14, true},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void roundGlyphsAreMeasuredOnTheirRings() { readsTheSampleAsWritten(); }
+
   // Rows of an invoice or a table in a proportional font: cells far apart on one baseline come
   // back one space apart (or as lines of their own), the words inside a cell as written.
   void invoiceRowsComeBackAsWritten_data()
