@@ -316,6 +316,16 @@ class TstOcrWrittenText : public QObject {
         << QList<int>{1, 0, 1, 0, 2, 2, 5, 3, 1, 0, 2, 2, 2, 0, 1, 1, 1, 0,
                       2, 3, 8, 1, 0, 1, 0, 2, 4}
         << 14 << "Logger.info(\"Loaded\", count);";
+    // A narrow glyph of a proportional face beside a word gap stands as close to its neighbour
+    // on its other side as letters do: the gap is no room of a monospaced cell, however close
+    // to the letter gaps it comes (a face that spaces its letters loosely and its words
+    // tightly, at 18 px).
+    QTest::newRow("18 px: a word gap before a narrow capital")
+        << "LastseenbyIrisKim" << QList<int>{2, 1, 2, 6, 2, 1, 2, 6, 2, 5, 1, 2, 3, 6, 2, 3} << 19
+        << "Last seen by Iris Kim";
+    QTest::newRow("18 px: a word gap after a comma")
+        << "Dueon12,2027" << QList<int>{2, 1, 6, 2, 6, 2, 1, 5, 2, 2, 3} << 19
+        << "Due on 12, 2027";
   }
   void spacesFollowTheGaps()
   {
