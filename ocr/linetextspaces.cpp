@@ -19,9 +19,10 @@ namespace {
 
 // Word gaps, as shares of the line's ink height. A line splits its gaps into letter gaps and word
 // gaps where they fall into two groups: the middle word gap clears nine in ten letter gaps by
-// kGroupsApart of the height (at least a pixel), the narrowest by half as much (a space a "y" or
-// an "f" reaches into), and no word gap is narrower than kLeastWordGap nor kLeastWordGapPixels
-// (on a line of a few letters, the split between the groups, nor kLeastSplitPixels).
+// kGroupsApart of the height (at least a pixel) or stands twice as wide as them, the narrowest
+// clears them by half as much (a space a "y" or an "f" reaches into), and no word gap is
+// narrower than kLeastWordGap nor kLeastWordGapPixels (on a line of a few letters, the split
+// between the groups, nor kLeastSplitPixels).
 // A line without two such groups (one word, a path, a URL) takes kPlainWordGap, which no letter
 // gap reaches in proportional or monospaced fonts, where a narrow letter stands in a wide cell.
 constexpr double kGroupsApart = 0.12;
@@ -174,7 +175,11 @@ double wordGapThreshold(const QList<double>& gaps, int inkHeight, ScriptChange b
     bool narrowRoom = false;
     for (qsizetype k = 0; k < gaps.size(); ++k)
       narrowRoom = narrowRoom || (cellRoom(k) && gaps.at(k) < typicalLetterGap + groupsApart);
-    const bool apart = typicalWordGap >= typicalLetterGap + groupsApart && !narrowRoom &&
+    // A face that spaces its letters loosely and its words tightly (the Latin of a CJK face)
+    // leaves its word gaps short of the margin, yet twice as wide as its letter gaps.
+    const bool wider =
+        typicalWordGap >= typicalLetterGap + groupsApart || typicalWordGap >= 2 * typicalLetterGap;
+    const bool apart = wider && !narrowRoom &&
                        narrowestWordGap >= typicalLetterGap + std::max(1.0, 0.5 * groupsApart) &&
                        (!fewLetters || beside == ScriptChange::Present ||
                         narrowestWordGap > 2 * typicalLetterGap);

@@ -326,6 +326,11 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("18 px: a word gap after a comma")
         << "Dueon12,2027" << QList<int>{2, 1, 6, 2, 6, 2, 1, 5, 2, 2, 3} << 19
         << "Due on 12, 2027";
+    // Such a face's word gaps fall short of the margin over its letter gaps, yet stand twice as
+    // wide as them.
+    QTest::newRow("18 px: word gaps twice the letter gaps")
+        << "Sendthefilesnow" << QList<int>{1, 2, 0, 5, 2, 1, 4, 1, 2, 0, 2, 4, 0, 2} << 20
+        << "Send the files now";
   }
   void spacesFollowTheGaps()
   {
