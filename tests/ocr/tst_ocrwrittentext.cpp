@@ -331,6 +331,11 @@ class TstOcrWrittenText : public QObject {
     QTest::newRow("18 px: word gaps twice the letter gaps")
         << "Sendthefilesnow" << QList<int>{1, 2, 0, 5, 2, 1, 4, 1, 2, 0, 2, 4, 0, 2} << 20
         << "Send the files now";
+    // A one's room in its figure's cell, wider on its right in some faces, is no word gap
+    // before the separator of a time.
+    QTest::newRow("14 px: a time after a word")
+        << "Meetat11:55PM" << QList<int>{1, 1, 1, 5, 1, 5, 1, 4, 2, 1, 5, 2} << 14
+        << "Meet at 11:55 PM";
   }
   void spacesFollowTheGaps()
   {
