@@ -478,13 +478,13 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
     if (k + 1 == marks.size()) break;
     // Two digits of a number stand apart by the room of the narrower figures, which a word gap
     // of the letters' split may not clear: a space between them needs the wide gap of a line
-    // without words. So does a digit and the separator after it inside a number ("11:55"),
-    // where a one's room is the wider of its two sides in some faces.
+    // without words. So does a digit and the separator after it inside a number ("11:55",
+    // "1-800"), where a one's room is the wider of its two sides in some faces.
     const bool digits =
         digitAt(marks, k) &&
         (digitAt(marks, k + 1) ||
          (marks.at(k + 1).text.size() == 1 &&
-          QStringLiteral(".,:").contains(marks.at(k + 1).text.at(0)) && digitAt(marks, k + 2)));
+          QStringLiteral(".,:-").contains(marks.at(k + 1).text.at(0)) && digitAt(marks, k + 2)));
     const double least = scriptChange(k) ? changeThreshold
                          : digits        ? std::max(threshold, kPlainWordGap * ink.height)
                                          : threshold;

@@ -332,10 +332,13 @@ class TstOcrWrittenText : public QObject {
         << "Sendthefilesnow" << QList<int>{1, 2, 0, 5, 2, 1, 4, 1, 2, 0, 2, 4, 0, 2} << 20
         << "Send the files now";
     // A one's room in its figure's cell, wider on its right in some faces, is no word gap
-    // before the separator of a time.
+    // before the separator of a time or a phone number.
     QTest::newRow("14 px: a time after a word")
         << "Meetat11:55PM" << QList<int>{1, 1, 1, 5, 1, 5, 1, 4, 2, 1, 5, 2} << 14
         << "Meet at 11:55 PM";
+    QTest::newRow("14 px: a phone number after a word")
+        << "Dial1-800-5550" << QList<int>{1, 1, 1, 5, 4, 2, 1, 1, 1, 1, 1, 1, 1} << 14
+        << "Dial 1-800-5550";
   }
   void spacesFollowTheGaps()
   {
