@@ -65,12 +65,13 @@ QList<int> inkGaps(const QList<PlacedChar>& chars, const LineInk& ink);
 enum class ScriptChange { Absent, Present };
 
 // The width from which an empty run between two characters is a word space, from the line's
-// own ink height and the spread of its gaps. `besideNarrow`, when given, tells for each gap
-// whether it is beside a narrow glyph ("." or "i"), whose room in a monospaced cell may be
-// as wide as a word gap.
+// own ink height and the spread of its gaps. `narrowOtherSide`, when given, tells for each gap
+// beside a narrow glyph ("." or "i"), whose room in a monospaced cell may be as wide as a word
+// gap, the gap on that glyph's other side: infinite where the glyph on this gap's other side is
+// narrow too or the line ends there, negative where no narrow glyph stands beside the gap.
 double wordGapThreshold(const QList<double>& gaps, int inkHeight,
                         ScriptChange beside = ScriptChange::Absent,
-                        const QList<bool>& besideNarrow = {});
+                        const QList<double>& narrowOtherSide = {});
 
 // The cells of a monospaced line: every glyph stands in a cell of one width (`pitch`), cell k's
 // centre at `origin + k * pitch` from the box's left edge, and `cells` gives each character's

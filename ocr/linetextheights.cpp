@@ -1,9 +1,9 @@
 // Look-alikes of a line whose glyphs stand on no grid, told by their ink against the line's own
 // heights: a stroke the recogniser read nothing on beside like strokes it read as one letter is
 // one more of that letter, a stroke read as an i without the i's dot (or as an H, one stem where
-// an H has two) is an l or a capital I by where its top stands, and a round glyph is a small o
-// or an O or zero by whether its top stands at the small letters' height or at the capitals'
-// and digits'.
+// an H has two, or as an l) is an l or a capital I by where its top stands, and a round glyph is a
+// small o or an O or zero by whether its top stands at the small letters' height or at the
+// capitals' and digits'.
 #include "ocr/linetext.h"
 
 #include "ocr/linetextsteps.h"
@@ -99,6 +99,15 @@ QList<InkRun> inkRuns(const LineInk& ink)
     runs.append(r);
   }
   return runs;
+}
+
+// Whether a run's top is a ring's: its highest row stands inside the run, clear of its first and
+// last columns, as a bowl rises from its sides. A neighbour's overhang (an f's hook, which the
+// line's threshold may part from its stem) or a mark the recogniser placed the glyph over tops
+// the run at its edge, as high as the ascenders, and the glyph's reading stands.
+bool ringTopped(const InkRun& r, const LineInk& ink)
+{
+  return r.width() >= 3 && ink.top[size_t(r.first)] > r.top && ink.top[size_t(r.end - 1)] > r.top;
 }
 
 bool isOneOf(const QString& c, const char* set)
@@ -290,13 +299,17 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
   // l (an ascender).
   QList<double> flatTops;
   QList<double> ascenderTops;
+  QList<int> ascenderOf;  // the character each of ascenderTops was measured on
   for (int k = 0; k < marks->size(); ++k) {
     if (!alone(k)) continue;
     const InkRun& r = runs.at(on.at(k));
     const QString& c = marks->at(k).text;
     if (isFlatTall(c) && c != QLatin1String("1") && c != QLatin1String("I"))
       flatTops.append(r.topExact);
-    if (c == QLatin1String("l") && isStem(r)) ascenderTops.append(r.topExact);
+    if (c == QLatin1String("l") && isStem(r)) {
+      ascenderTops.append(r.topExact);
+      ascenderOf.append(k);
+    }
   }
 
   for (int k = 0; k < marks->size(); ++k) {
@@ -333,6 +346,30 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
       c = capitalI ? QStringLiteral("I") : QStringLiteral("l");
       continue;
     }
+    // A plain stem read as an l: a sans-serif face draws its capital I as the same stem, a part
+    // of a pixel shorter, and the recogniser reads a name's I as an l ("lvy"). Measured against
+    // the line's other l's and its capitals, the stem is a capital I where its top stands nearer
+    // the capitals' height than the ascenders' (or, without capitals to measure, where it stands
+    // as far below the ascenders as the two heights stand apart). Where the face draws the two
+    // heights alike, or the line has no other l, the reading stands.
+    if (c == QLatin1String("l") && isStem(r)) {
+      QList<double> others;
+      for (qsizetype a = 0; a < ascenderTops.size(); ++a)
+        if (ascenderOf.at(a) != k) others.append(ascenderTops.at(a));
+      // The line's highest l: an I read as an l stands among them lower.
+      const std::optional<double> ascender =
+          others.isEmpty()
+              ? std::nullopt
+              : std::optional<double>(*std::min_element(others.begin(), others.end()));
+      const std::optional<double> capital = median(flatTops);
+      bool capitalI = false;
+      if (ascender && capital && *capital - *ascender >= kHeightsApart)
+        capitalI = std::abs(r.topExact - *capital) < std::abs(r.topExact - *ascender);
+      else if (ascender && !capital)
+        capitalI = r.topExact - *ascender >= kHeightsApart;
+      if (capitalI) c = QStringLiteral("I");
+      continue;
+    }
     // A round glyph: small where its top stands at the small letters' height, else a capital
     // or a digit (the digit beside digits).
     if (isOneOf(c, "oO0")) {
@@ -346,7 +383,7 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
       }
       const std::optional<double> small = median(shortOthers);
       const std::optional<double> tall = median(tallOthers);
-      if (!small || !tall || *small - *tall < 2) continue;
+      if (!small || !tall || *small - *tall < 2 || !ringTopped(r, ink)) continue;
       // A round letter overshoots the small letters' height: only a top in the upper or the
       // lower third between the two heights tells.
       const double third = (*small - *tall) / 3.0;

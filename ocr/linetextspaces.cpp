@@ -19,9 +19,10 @@ namespace {
 
 // Word gaps, as shares of the line's ink height. A line splits its gaps into letter gaps and word
 // gaps where they fall into two groups: the middle word gap clears nine in ten letter gaps by
-// kGroupsApart of the height (at least a pixel), the narrowest by half as much (a space a "y" or
-// an "f" reaches into), and no word gap is narrower than kLeastWordGap nor kLeastWordGapPixels
-// (on a line of a few letters, the split between the groups, nor kLeastSplitPixels).
+// kGroupsApart of the height (at least a pixel) or stands twice as wide as them, the narrowest
+// clears them by half as much (a space a "y" or an "f" reaches into), and no word gap is
+// narrower than kLeastWordGap nor kLeastWordGapPixels (on a line of a few letters, the split
+// between the groups, nor kLeastSplitPixels).
 // A line without two such groups (one word, a path, a URL) takes kPlainWordGap, which no letter
 // gap reaches in proportional or monospaced fonts, where a narrow letter stands in a wide cell.
 constexpr double kGroupsApart = 0.12;
@@ -115,7 +116,7 @@ QList<int> inkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
 }
 
 double wordGapThreshold(const QList<double>& gaps, int inkHeight, ScriptChange beside,
-                        const QList<bool>& besideNarrow)
+                        const QList<double>& narrowOtherSide)
 {
   const double plain = kPlainWordGap * inkHeight;
   QList<double> sorted;
@@ -165,11 +166,20 @@ double wordGapThreshold(const QList<double>& gaps, int inkHeight, ScriptChange b
     // clears the letter gaps by the whole margin.
     const double groupsApart = std::max(1.0, kGroupsApart * inkHeight);
     const double typicalWordGap = sorted.at(last + 1 + (n - last - 2) / 2);
+    // A narrow glyph stands in the middle of a monospaced cell, with room on both its sides: a
+    // gap beside one whose other side is a letter gap is a proportional glyph's word gap ("by
+    // Iris", "12, 2027").
+    auto cellRoom = [&](qsizetype k) {
+      return k < narrowOtherSide.size() && narrowOtherSide.at(k) > split && gaps.at(k) > split;
+    };
     bool narrowRoom = false;
-    for (qsizetype k = 0; k < gaps.size() && k < besideNarrow.size(); ++k)
-      narrowRoom = narrowRoom || (besideNarrow.at(k) && gaps.at(k) > split &&
-                                  gaps.at(k) < typicalLetterGap + groupsApart);
-    const bool apart = typicalWordGap >= typicalLetterGap + groupsApart && !narrowRoom &&
+    for (qsizetype k = 0; k < gaps.size(); ++k)
+      narrowRoom = narrowRoom || (cellRoom(k) && gaps.at(k) < typicalLetterGap + groupsApart);
+    // A face that spaces its letters loosely and its words tightly (the Latin of a CJK face)
+    // leaves its word gaps short of the margin, yet twice as wide as its letter gaps.
+    const bool wider =
+        typicalWordGap >= typicalLetterGap + groupsApart || typicalWordGap >= 2 * typicalLetterGap;
+    const bool apart = wider && !narrowRoom &&
                        narrowestWordGap >= typicalLetterGap + std::max(1.0, 0.5 * groupsApart) &&
                        (!fewLetters || beside == ScriptChange::Present ||
                         narrowestWordGap > 2 * typicalLetterGap);
@@ -183,8 +193,8 @@ double wordGapThreshold(const QList<double>& gaps, int inkHeight, ScriptChange b
     // either side as wide as a proportional font's word gap: a wider split whose word gaps hold
     // such room says nothing of words.
     bool roomOfANarrowGlyph = false;
-    for (qsizetype k = 0; k < gaps.size() && k < besideNarrow.size(); ++k)
-      roomOfANarrowGlyph = roomOfANarrowGlyph || (besideNarrow.at(k) && gaps.at(k) > split);
+    for (qsizetype k = 0; k < gaps.size(); ++k)
+      roomOfANarrowGlyph = roomOfANarrowGlyph || cellRoom(k);
     if (!roomOfANarrowGlyph) return split;
   }
   return plain;
@@ -420,16 +430,24 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
     const QString& c = marks.at(k).text;
     return c.size() == 1 && QStringLiteral(".,:;'!|ilIj").contains(c.at(0));
   };
+  // The gap on the other side of the narrow glyph beside gap k, as wordGapThreshold takes it.
+  auto otherSideOfNarrow = [&](int k) {
+    const bool left = narrow(k);
+    const bool right = narrow(k + 1);
+    if (left == right) return left ? qInf() : -1.0;
+    if (left) return k == 0 ? qInf() : gaps.at(k - 1);
+    return k + 2 >= marks.size() ? qInf() : gaps.at(k + 1);
+  };
   QList<double> candidates;
-  QList<bool> besideNarrow;
+  QList<double> narrowOtherSide;
   ScriptChange change = ScriptChange::Absent;
   for (int k = 0; k + 1 < marks.size(); ++k) {
     if (!spaced(k)) continue;
     candidates.append(gaps.at(k));
-    besideNarrow.append(narrow(k) || narrow(k + 1));
+    narrowOtherSide.append(otherSideOfNarrow(k));
     if (isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text)) change = ScriptChange::Present;
   }
-  const double threshold = wordGapThreshold(candidates, ink.height, change, besideNarrow);
+  const double threshold = wordGapThreshold(candidates, ink.height, change, narrowOtherSide);
 
   // Where Latin text meets CJK text a space is usual, and a line of few Latin letters may show
   // no groups of gaps of its own (a version number, "2.4.1", whose full stops stand apart): a
@@ -460,10 +478,13 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
     if (k + 1 == marks.size()) break;
     // Two digits of a number stand apart by the room of the narrower figures, which a word gap
     // of the letters' split may not clear: a space between them needs the wide gap of a line
-    // without words.
-    const bool digits = marks.at(k).text.size() == 1 && marks.at(k + 1).text.size() == 1 &&
-                        isAsciiDigit(marks.at(k).text.at(0)) &&
-                        isAsciiDigit(marks.at(k + 1).text.at(0));
+    // without words. So does a digit and the separator after it inside a number ("11:55",
+    // "1-800"), where a one's room is the wider of its two sides in some faces.
+    const bool digits =
+        digitAt(marks, k) &&
+        (digitAt(marks, k + 1) ||
+         (marks.at(k + 1).text.size() == 1 &&
+          QStringLiteral(".,:-").contains(marks.at(k + 1).text.at(0)) && digitAt(marks, k + 2)));
     const double least = scriptChange(k) ? changeThreshold
                          : digits        ? std::max(threshold, kPlainWordGap * ink.height)
                                          : threshold;

@@ -98,8 +98,10 @@ LineInk withoutUnderline(const LineInk& ink);
 // The characters of such a line as their ink shows them against the line's own heights: strokes
 // side by side read as fewer letters of one kind are one letter each (the recogniser merges a
 // repeat it saw without a pause), a stroke without the i's dot read as an i is an l or a capital
-// I by where its top stands, and a round glyph is a small o, or an O or a zero (beside digits),
-// by whether its top stands at the small letters' height or at the capitals' and digits'.
+// I by where its top stands, a plain stem read as an l is a capital I where its top stands at the
+// capitals' height, below the line's other l's, and a round glyph is a small o, or an O or a
+// zero (beside digits), by whether its top stands at the small letters' height or at the
+// capitals' and digits'.
 // `spaceAfter` follows `marks` where letters are added.
 void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter,
                              const LineInk& ink);

@@ -316,6 +316,29 @@ class TstOcrWrittenText : public QObject {
         << QList<int>{1, 0, 1, 0, 2, 2, 5, 3, 1, 0, 2, 2, 2, 0, 1, 1, 1, 0,
                       2, 3, 8, 1, 0, 1, 0, 2, 4}
         << 14 << "Logger.info(\"Loaded\", count);";
+    // A narrow glyph of a proportional face beside a word gap stands as close to its neighbour
+    // on its other side as letters do: the gap is no room of a monospaced cell, however close
+    // to the letter gaps it comes (a face that spaces its letters loosely and its words
+    // tightly, at 18 px).
+    QTest::newRow("18 px: a word gap before a narrow capital")
+        << "LastseenbyIrisKim" << QList<int>{2, 1, 2, 6, 2, 1, 2, 6, 2, 5, 1, 2, 3, 6, 2, 3} << 19
+        << "Last seen by Iris Kim";
+    QTest::newRow("18 px: a word gap after a comma")
+        << "Dueon12,2027" << QList<int>{2, 1, 6, 2, 6, 2, 1, 5, 2, 2, 3} << 19
+        << "Due on 12, 2027";
+    // Such a face's word gaps fall short of the margin over its letter gaps, yet stand twice as
+    // wide as them.
+    QTest::newRow("18 px: word gaps twice the letter gaps")
+        << "Sendthefilesnow" << QList<int>{1, 2, 0, 5, 2, 1, 4, 1, 2, 0, 2, 4, 0, 2} << 20
+        << "Send the files now";
+    // A one's room in its figure's cell, wider on its right in some faces, is no word gap
+    // before the separator of a time or a phone number.
+    QTest::newRow("14 px: a time after a word")
+        << "Meetat11:55PM" << QList<int>{1, 1, 1, 5, 1, 5, 1, 4, 2, 1, 5, 2} << 14
+        << "Meet at 11:55 PM";
+    QTest::newRow("14 px: a phone number after a word")
+        << "Dial1-800-5550" << QList<int>{1, 1, 1, 5, 4, 2, 1, 1, 1, 1, 1, 1, 1} << 14
+        << "Dial 1-800-5550";
   }
   void spacesFollowTheGaps()
   {
@@ -1640,6 +1663,54 @@ class TstOcrWrittenText : public QObject {
     for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
   }
   void linesWithLoneMarksComeBackWhole() { readsTheSampleAsWritten(); }
+
+  // A capital I opening a name in a sans-serif face is one plain stem, as a small l is, and was
+  // read as one ("lvo", "lda", "lker"): the two differ only in where the stem's top stands, at
+  // the capitals' height or at the ascenders', a part of a pixel higher. The small l's opening
+  // words beside them stay small.
+  void stemsAtTheCapitalsHeightAreCapitals_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString ivo = QStringLiteral("Ask Ivo to check the old labels");
+    const QString ida = QStringLiteral("Edited by Ida Black, liked by Ulla");
+    const QString iker = QStringLiteral("Sent to Iker and Lola at 9:40");
+    const QList<TextSample> lines{
+        {iker, QStringLiteral("DejaVu Sans"), 12},
+        {ivo, QStringLiteral("DejaVu Sans"), 13, true},
+        {ida, QStringLiteral("DejaVu Sans"), 17, true},
+        {ida, QStringLiteral("Liberation Sans"), 14},
+        {ivo, QStringLiteral("Liberation Sans"), 15, true},
+        {ivo, QStringLiteral("Lato"), 11, true},
+        {iker, QStringLiteral("Lato"), 12},
+        {ivo, QStringLiteral("Noto Sans CJK SC"), 15, true},
+        {iker, QStringLiteral("Noto Sans CJK SC"), 18},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void stemsAtTheCapitalsHeightAreCapitals() { readsTheSampleAsWritten(); }
+
+  // A small o is told from an O by where its top stands, at the small letters' height or at the
+  // capitals': an f's hook over it, parted from the f's stem by the line's threshold, or a quote
+  // the o was placed on topped it as high as the ascenders ("befOre", "fOg", "photO\"").
+  void roundGlyphsAreMeasuredOnTheirRings_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString fog = QStringLiteral("Go before the fog lifts, Tom");
+    const QString forms = QStringLiteral("Copy the forms before noon");
+    const QString fold = QStringLiteral("Lift it before you fold it");
+    const QString photo = QStringLiteral("Shared \"Kyoto photo\" to Olga");
+    const QList<TextSample> lines{
+        {fog, QStringLiteral("Nimbus Roman"), 11},
+        {forms, QStringLiteral("Nimbus Roman"), 12, true},
+        {fold, QStringLiteral("Nimbus Roman"), 13},
+        {fog, QStringLiteral("Nimbus Roman"), 14, true},
+        {forms, QStringLiteral("Nimbus Roman"), 15},
+        {photo, QStringLiteral("Liberation Sans"), 11},
+        {photo, QStringLiteral("Liberation Sans"), 14, true},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void roundGlyphsAreMeasuredOnTheirRings() { readsTheSampleAsWritten(); }
 
   // Rows of an invoice or a table in a proportional font: cells far apart on one baseline come
   // back one space apart (or as lines of their own), the words inside a cell as written.
