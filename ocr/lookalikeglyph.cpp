@@ -120,6 +120,11 @@ struct Drawing {
   // The ink of the rows from each row on to the last: how much the drawing can add to a
   // comparison at most, from a row on.
   std::vector<double> inkFrom;
+  // The rows [inkTop, inkBottom) hold all of its ink, and the ink of its columns left of each
+  // column is inkLeftOf's: the ink of any of its columns at once.
+  int inkTop = 0;
+  int inkBottom = 0;
+  std::vector<double> inkLeftOf;
   float at(int x, int y) const
   {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0.0f;
@@ -308,6 +313,18 @@ class Drawings {
       for (int x = 0; x < d.width; ++x) row += d.value[size_t(y) * size_t(d.width) + size_t(x)];
       d.inkFrom[size_t(y)] = d.inkFrom[size_t(y) + 1] + row;
     }
+    for (int y = 0; y < d.height; ++y) {
+      if (d.inkFrom[size_t(y)] == d.inkFrom[size_t(y) + 1]) continue;
+      if (d.inkBottom == 0) d.inkTop = y;
+      d.inkBottom = y + 1;
+    }
+    d.inkLeftOf.assign(size_t(d.width) + 1, 0.0);
+    for (int x = 0; x < d.width; ++x) {
+      double column = 0.0;
+      for (int y = 0; y < d.height; ++y)
+        column += d.value[size_t(y) * size_t(d.width) + size_t(x)];
+      d.inkLeftOf[size_t(x) + 1] = d.inkLeftOf[size_t(x)] + column;
+    }
     return d;
   }
 
@@ -372,26 +389,46 @@ Cell cellOf(const LineInk& ink, double left, double pitch)
 
 // How unlike a cell is a drawing laid with its baseline at row `baseline` of the crop and its
 // cell's left edge `shift` columns off the cell's: the ink either has where the other has none,
-// as a share of the ink of both. Where, after some rows, the cell cannot come closer than
-// `beyond` however the rest lies, more than `beyond` is returned without the rest.
+// as a share of the ink of both. Where the cell cannot come closer than `beyond` however the
+// rest lies, more than `beyond` is returned without the rest. With `whole`, the drawing's ink
+// above and below the cell's rows counts as ink the cell lacks: a glyph drawn taller than the
+// line's is no glyph of it.
+//
+// Every value is a multiple of 2^-31 (a share of 255 levels or fewer) and a cell and a drawing
+// hold few of them, so that every sum of them, and of their differences and sums as floats, is
+// exact in a double whatever its order: the rows the drawing has no ink in add the cell's ink
+// there, which its sums hold, and how far the two inks are apart bounds the comparison before
+// a pixel is compared.
 double unlike(const Cell& c, const Drawing& d, int baseline, int shift, double beyond, bool whole)
 {
+  // A cell without ink is as unlike every drawing as can be.
+  if (c.inkFrom.size() != size_t(c.height) + 1) return 1.0;
   const int cw = c.x1 - c.x0;
-  // Crop column x is the drawing's column x - origin.
+  // Crop column x is the drawing's column x - origin, crop row y its row y - down.
   const int origin = int(std::floor(c.left)) - int(std::floor(d.left)) + shift;
   const int down = baseline - d.baseline;
-  // The crop's columns the drawing covers, [from, to); outside them it adds nothing.
+  // The crop's columns the drawing covers, [from, to), and the cell's rows its ink reaches,
+  // [top, bottom); outside them it adds nothing.
   const int from = std::clamp(origin, c.x0, c.x1);
   const int to = std::clamp(origin + d.width, from, c.x1);
+  const int top = to > from ? std::clamp(down + d.inkTop, 0, c.height) : 0;
+  const int bottom = to > from ? std::clamp(down + d.inkBottom, top, c.height) : 0;
+  const double cellInk = c.inkFrom.front();
   // What is left to add to `both` is at most the ink of the rest of the cell's rows and of the
   // drawing's. A comparison is given up only well clear of the rounding of its sums.
-  const bool bounded = std::isfinite(beyond) && c.inkFrom.size() == size_t(c.height) + 1 &&
-                       d.inkFrom.size() == size_t(d.height) + 1;
+  const bool bounded = std::isfinite(beyond);
   const double margin = 1e-9 * (1.0 + beyond);
-  double differ = 0.0;
-  double both = 0.0;
-  // With `whole`, the drawing's ink above and below the cell's rows counts as ink the cell lacks:
-  // a glyph drawn taller than the line's is no glyph of it.
+  // The ink either has alone is at least what one has more than the other, told where the
+  // cell's rows hold all of the drawing's; the pixels' sums and differences, rounded to floats,
+  // are covered by the slack.
+  if (bounded && cellInk > 0.0 && down + d.inkTop >= 0 && down + d.inkBottom <= c.height) {
+    const double drawn =
+        to > from ? d.inkLeftOf[size_t(to - origin)] - d.inkLeftOf[size_t(from - origin)] : 0.0;
+    if (std::abs(cellInk - drawn) / (cellInk + drawn) * (1.0 - 1e-6) > beyond + margin)
+      return beyond + 1.0;
+  }
+  double differ = cellInk - (c.inkFrom[size_t(top)] - c.inkFrom[size_t(bottom)]);
+  double both = differ;
   auto outside = [&](int row) {
     const float* b = d.value.data() + size_t(row) * size_t(d.width);
     for (int x = from; x < to; ++x) {
@@ -399,40 +436,32 @@ double unlike(const Cell& c, const Drawing& d, int baseline, int shift, double b
       both += b[x - origin];
     }
   };
-  if (whole) {
-    for (int row = 0; row < std::min(d.height, -down); ++row) outside(row);
+  if (whole && to > from) {
+    for (int row = d.inkTop; row < std::min(d.inkBottom, -down); ++row) outside(row);
   }
-  for (int y = 0; y < c.height; ++y) {
+  for (int y = top; y < bottom; ++y) {
     const float* a = c.value.data() + size_t(y) * size_t(cw);
     const int row = y - down;
-    if (row < 0 || row >= d.height) {
-      for (int x = c.x0; x < c.x1; ++x) {
-        differ += std::abs(a[x - c.x0] - 0.0f);
-        both += a[x - c.x0] + 0.0f;
-      }
-    } else {
-      const float* b = d.value.data() + size_t(row) * size_t(d.width);
-      for (int x = c.x0; x < from; ++x) {
-        differ += std::abs(a[x - c.x0] - 0.0f);
-        both += a[x - c.x0] + 0.0f;
-      }
-      for (int x = from; x < to; ++x) {
-        differ += std::abs(a[x - c.x0] - b[x - origin]);
-        both += a[x - c.x0] + b[x - origin];
-      }
-      for (int x = to; x < c.x1; ++x) {
-        differ += std::abs(a[x - c.x0] - 0.0f);
-        both += a[x - c.x0] + 0.0f;
-      }
+    const float* b = d.value.data() + size_t(row) * size_t(d.width);
+    for (int x = c.x0; x < from; ++x) {
+      differ += a[x - c.x0];
+      both += a[x - c.x0];
     }
-    if (bounded) {
-      const int rest = std::clamp(row + 1, 0, d.height);
-      if (differ > (beyond + margin) * (both + c.inkFrom[size_t(y) + 1] + d.inkFrom[size_t(rest)]))
-        return beyond + 1.0;
+    for (int x = from; x < to; ++x) {
+      differ += std::abs(a[x - c.x0] - b[x - origin]);
+      both += a[x - c.x0] + b[x - origin];
     }
+    for (int x = to; x < c.x1; ++x) {
+      differ += a[x - c.x0];
+      both += a[x - c.x0];
+    }
+    if (bounded &&
+        differ > (beyond + margin) * (both + c.inkFrom[size_t(y) + 1] - c.inkFrom[size_t(bottom)] +
+                                      d.inkFrom[size_t(row) + 1]))
+      return beyond + 1.0;
   }
-  if (whole) {
-    for (int row = std::max(0, c.height - down); row < d.height; ++row) outside(row);
+  if (whole && to > from) {
+    for (int row = std::max(d.inkTop, c.height - down); row < d.inkBottom; ++row) outside(row);
   }
   return both > 0.0 ? differ / both : 1.0;
 }
