@@ -733,12 +733,14 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     return anyOfGroup ? groupIn(kGroups, std::size(kGroups), text->at(i))
                       : groupIn(kCaseGroups, std::size(kCaseGroups), text->at(i));
   };
-  auto closestOf = [&](const Cell& c, const Face& f, qsizetype i, bool anyOfGroup) {
+  auto closestOf = [&](const Cell& c, const Face& f, qsizetype i, bool anyOfGroup, double within) {
     const char16_t* group = groupTried(i, anyOfGroup);
-    if (!group) return closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3);
+    if (!group)
+      return closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3, false, within);
     Match best;
     for (const char16_t* g = group; *g; ++g) {
-      const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3);
+      const Match m =
+          closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3, false, within);
       if (!best.drawing || m.unlikeness < best.unlikeness) best = m;
     }
     return best;
@@ -771,14 +773,19 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
                     [&](const Face& w) { return drawnAlike(w, f, glyphs, ink.lightOnDark); }))
       continue;
     weighed.append(f);
+    // Whether a face is given up, and whether it is the closest so far, is told by which
+    // letters lie closer than the closest face's middle and than a font's letters lie over its
+    // drawings: a letter further off than both is only known to be so, and how far it lies, and
+    // where its baseline is, are worked out once the face turns out the closest.
+    const double within = std::max(bestFont, kSameFont);
+    std::vector<Match> matches;
     std::vector<double> unlikeness;
-    std::vector<int> baselines;
     bool ruledOut = false;
     size_t noCloser = 0;
     for (const auto& [c, i] : tellingCells) {
-      const Match m = closestOf(c, f, i, sure < 3);
+      const Match m = closestOf(c, f, i, sure < 3, within);
+      matches.push_back(m);
       unlikeness.push_back(m.unlikeness);
-      baselines.push_back(m.baseline);
       if (m.unlikeness >= bestFont && ++noCloser > mostNoCloser) {
         ruledOut = true;
         break;
@@ -796,9 +803,19 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     if (ruledOut) continue;
     if (unlikeness.size() < 3) continue;
     std::sort(unlikeness.begin(), unlikeness.end());
-    std::sort(baselines.begin(), baselines.end());
     const double middle = unlikeness.at(unlikeness.size() / 2);
     if (middle < bestFont) {
+      std::vector<int> baselines;
+      for (size_t k = 0; k < matches.size(); ++k) {
+        if (matches[k].unlikeness > within) {
+          const auto& [c, i] = tellingCells[k];
+          matches[k] = closestOf(c, f, i, sure < 3, std::numeric_limits<double>::infinity());
+        }
+        unlikeness[k] = matches[k].unlikeness;
+        baselines.push_back(matches[k].baseline);
+      }
+      std::sort(unlikeness.begin(), unlikeness.end());
+      std::sort(baselines.begin(), baselines.end());
       bestFont = middle;
       leastLike = unlikeness.back();
       face = f;
@@ -818,7 +835,11 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     Match readMatch;
     for (const char16_t* g = group; *g; ++g) {
       const QChar glyph(*g);
-      const Match m = closest(c, face, glyph, ink.lightOnDark, baseline, baseline);
+      // A glyph further off than the second closest so far is neither of the two closest: only
+      // the one read is needed however far it lies.
+      const Match m =
+          closest(c, face, glyph, ink.lightOnDark, baseline, baseline, false,
+                  glyph == text->at(i) ? std::numeric_limits<double>::infinity() : second);
       const double u = m.unlikeness;
       if (glyph == text->at(i)) readMatch = m;
       if (u < best) {
