@@ -136,6 +136,8 @@ struct Face {
   QString family;
   int pixelSize = 0;
   double advance = 0.0;
+  // Its place among the installed faces at every size, which its drawings are looked up by.
+  int id = -1;
 };
 
 // A terminal draws a prompt's user and path in the bold face on the regular face's grid: a
@@ -148,7 +150,7 @@ class Drawings {
   const Drawing& of(const Face& face, bool bold, QChar c, int phase, bool lightOnDark)
   {
     // Looked up for every lie of every glyph tried: a key made without formatting text.
-    const Key key{face.family, face.pixelSize, c.unicode(), phase, lightOnDark, bold};
+    const Key key{face.id, c.unicode(), phase, lightOnDark, bold};
     QMutexLocker lock(&m_mutex);
     auto it = m_drawings.find(key);
     if (it == m_drawings.end())
@@ -162,7 +164,7 @@ class Drawings {
   using Set = std::array<const Drawing*, std::size(kWeights) * kPhases>;
   const Set& all(const Face& face, QChar c, bool lightOnDark)
   {
-    const Key key{face.family, face.pixelSize, c.unicode(), 0, lightOnDark, false};
+    const Key key{face.id, c.unicode(), 0, lightOnDark, false};
     {
       QMutexLocker lock(&m_mutex);
       const auto it = m_sets.constFind(key);
@@ -181,7 +183,7 @@ class Drawings {
   // asked of the same faces line after line, it is told once a process.
   bool alike(const Face& a, const Face& b, QChar c, bool lightOnDark)
   {
-    const PairKey key{a.family, a.pixelSize, b.family, b.pixelSize, c.unicode(), lightOnDark};
+    const PairKey key{a.id, b.id, c.unicode(), lightOnDark};
     {
       QMutexLocker lock(&m_mutex);
       const auto it = m_alike.constFind(key);
@@ -201,76 +203,67 @@ class Drawings {
     return same;
   }
 
-  // The installed monospaced faces whose advance is `pitch` at a whole pixel size.
+  // The installed monospaced faces whose advance is `pitch` at a whole pixel size. Every
+  // face's advance is measured once a process, the first time a line asks.
   QList<Face> facesAt(double pitch)
   {
     QMutexLocker lock(&m_mutex);
-    if (m_families.isEmpty()) {
+    if (m_faces.isEmpty()) {
       for (const QString& family : QFontDatabase::families()) {
-        if (QFontDatabase::isFixedPitch(family) ||
-            family.contains(QLatin1String("Mono"), Qt::CaseInsensitive))
-          m_families.append(family);
+        if (!QFontDatabase::isFixedPitch(family) &&
+            !family.contains(QLatin1String("Mono"), Qt::CaseInsensitive))
+          continue;
+        for (int px = 8; px <= 40; ++px)
+          m_faces.append({family, px, advanceOf(family, px), int(m_faces.size())});
       }
     }
     QList<Face> faces;
-    for (const QString& family : std::as_const(m_families)) {
-      for (int px = 8; px <= 40; ++px) {
-        const double advance = advanceOf(family, px);
-        if (std::abs(advance - pitch) <= kPitchSlack) faces.append({family, px, advance});
-      }
+    for (const Face& face : std::as_const(m_faces)) {
+      if (std::abs(face.advance - pitch) <= kPitchSlack) faces.append(face);
     }
     return faces;
   }
 
  private:
   struct Key {
-    QString family;
-    int pixelSize;
+    int face;
     char16_t glyph;
     int phase;
     bool lightOnDark;
     bool bold;
     bool operator==(const Key& o) const
     {
-      return pixelSize == o.pixelSize && glyph == o.glyph && phase == o.phase &&
-             lightOnDark == o.lightOnDark && bold == o.bold && family == o.family;
+      return face == o.face && glyph == o.glyph && phase == o.phase &&
+             lightOnDark == o.lightOnDark && bold == o.bold;
     }
     friend size_t qHash(const Key& k, size_t seed = 0)
     {
-      return qHashMulti(seed, k.family, k.pixelSize, k.glyph, k.phase, k.lightOnDark, k.bold);
+      return qHashMulti(seed, k.face, k.glyph, k.phase, k.lightOnDark, k.bold);
     }
   };
 
   struct PairKey {
-    QString family;
-    int pixelSize;
-    QString otherFamily;
-    int otherPixelSize;
+    int face;
+    int otherFace;
     char16_t glyph;
     bool lightOnDark;
     bool operator==(const PairKey& o) const
     {
-      return pixelSize == o.pixelSize && otherPixelSize == o.otherPixelSize && glyph == o.glyph &&
-             lightOnDark == o.lightOnDark && family == o.family && otherFamily == o.otherFamily;
+      return face == o.face && otherFace == o.otherFace && glyph == o.glyph &&
+             lightOnDark == o.lightOnDark;
     }
     friend size_t qHash(const PairKey& k, size_t seed = 0)
     {
-      return qHashMulti(seed, k.family, k.pixelSize, k.otherFamily, k.otherPixelSize, k.glyph,
-                        k.lightOnDark);
+      return qHashMulti(seed, k.face, k.otherFace, k.glyph, k.lightOnDark);
     }
   };
 
-  double advanceOf(const QString& family, int px)
+  static double advanceOf(const QString& family, int px)
   {
-    const QString key = family + QLatin1Char('|') + QString::number(px);
-    auto it = m_advances.find(key);
-    if (it != m_advances.end()) return it.value();
     QFont font(family);
     font.setPixelSize(px);
     font.setStyleStrategy(QFont::NoFontMerging);
-    const double advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
-    m_advances.insert(key, advance);
-    return advance;
+    return QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
   }
 
   static Drawing draw(const Face& face, bool bold, QChar c, int phase, bool lightOnDark)
@@ -329,8 +322,7 @@ class Drawings {
   }
 
   QMutex m_mutex;
-  QStringList m_families;
-  QHash<QString, double> m_advances;
+  QList<Face> m_faces;
   QHash<Key, std::shared_ptr<Drawing>> m_drawings;
   QHash<PairKey, bool> m_alike;
   QHash<Key, std::shared_ptr<Set>> m_sets;
