@@ -120,6 +120,11 @@ struct Drawing {
   // The ink of the rows from each row on to the last: how much the drawing can add to a
   // comparison at most, from a row on.
   std::vector<double> inkFrom;
+  // The rows [inkTop, inkBottom) hold all of its ink, and the ink of its columns left of each
+  // column is inkLeftOf's: the ink of any of its columns at once.
+  int inkTop = 0;
+  int inkBottom = 0;
+  std::vector<double> inkLeftOf;
   float at(int x, int y) const
   {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0.0f;
@@ -131,6 +136,8 @@ struct Face {
   QString family;
   int pixelSize = 0;
   double advance = 0.0;
+  // Its place among the installed faces at every size, which its drawings are looked up by.
+  int id = -1;
 };
 
 // A terminal draws a prompt's user and path in the bold face on the regular face's grid: a
@@ -143,7 +150,7 @@ class Drawings {
   const Drawing& of(const Face& face, bool bold, QChar c, int phase, bool lightOnDark)
   {
     // Looked up for every lie of every glyph tried: a key made without formatting text.
-    const Key key{face.family, face.pixelSize, c.unicode(), phase, lightOnDark, bold};
+    const Key key{face.id, c.unicode(), phase, lightOnDark, bold};
     QMutexLocker lock(&m_mutex);
     auto it = m_drawings.find(key);
     if (it == m_drawings.end())
@@ -157,7 +164,7 @@ class Drawings {
   using Set = std::array<const Drawing*, std::size(kWeights) * kPhases>;
   const Set& all(const Face& face, QChar c, bool lightOnDark)
   {
-    const Key key{face.family, face.pixelSize, c.unicode(), 0, lightOnDark, false};
+    const Key key{face.id, c.unicode(), 0, lightOnDark, false};
     {
       QMutexLocker lock(&m_mutex);
       const auto it = m_sets.constFind(key);
@@ -176,7 +183,7 @@ class Drawings {
   // asked of the same faces line after line, it is told once a process.
   bool alike(const Face& a, const Face& b, QChar c, bool lightOnDark)
   {
-    const PairKey key{a.family, a.pixelSize, b.family, b.pixelSize, c.unicode(), lightOnDark};
+    const PairKey key{a.id, b.id, c.unicode(), lightOnDark};
     {
       QMutexLocker lock(&m_mutex);
       const auto it = m_alike.constFind(key);
@@ -196,76 +203,67 @@ class Drawings {
     return same;
   }
 
-  // The installed monospaced faces whose advance is `pitch` at a whole pixel size.
+  // The installed monospaced faces whose advance is `pitch` at a whole pixel size. Every
+  // face's advance is measured once a process, the first time a line asks.
   QList<Face> facesAt(double pitch)
   {
     QMutexLocker lock(&m_mutex);
-    if (m_families.isEmpty()) {
+    if (m_faces.isEmpty()) {
       for (const QString& family : QFontDatabase::families()) {
-        if (QFontDatabase::isFixedPitch(family) ||
-            family.contains(QLatin1String("Mono"), Qt::CaseInsensitive))
-          m_families.append(family);
+        if (!QFontDatabase::isFixedPitch(family) &&
+            !family.contains(QLatin1String("Mono"), Qt::CaseInsensitive))
+          continue;
+        for (int px = 8; px <= 40; ++px)
+          m_faces.append({family, px, advanceOf(family, px), int(m_faces.size())});
       }
     }
     QList<Face> faces;
-    for (const QString& family : std::as_const(m_families)) {
-      for (int px = 8; px <= 40; ++px) {
-        const double advance = advanceOf(family, px);
-        if (std::abs(advance - pitch) <= kPitchSlack) faces.append({family, px, advance});
-      }
+    for (const Face& face : std::as_const(m_faces)) {
+      if (std::abs(face.advance - pitch) <= kPitchSlack) faces.append(face);
     }
     return faces;
   }
 
  private:
   struct Key {
-    QString family;
-    int pixelSize;
+    int face;
     char16_t glyph;
     int phase;
     bool lightOnDark;
     bool bold;
     bool operator==(const Key& o) const
     {
-      return pixelSize == o.pixelSize && glyph == o.glyph && phase == o.phase &&
-             lightOnDark == o.lightOnDark && bold == o.bold && family == o.family;
+      return face == o.face && glyph == o.glyph && phase == o.phase &&
+             lightOnDark == o.lightOnDark && bold == o.bold;
     }
     friend size_t qHash(const Key& k, size_t seed = 0)
     {
-      return qHashMulti(seed, k.family, k.pixelSize, k.glyph, k.phase, k.lightOnDark, k.bold);
+      return qHashMulti(seed, k.face, k.glyph, k.phase, k.lightOnDark, k.bold);
     }
   };
 
   struct PairKey {
-    QString family;
-    int pixelSize;
-    QString otherFamily;
-    int otherPixelSize;
+    int face;
+    int otherFace;
     char16_t glyph;
     bool lightOnDark;
     bool operator==(const PairKey& o) const
     {
-      return pixelSize == o.pixelSize && otherPixelSize == o.otherPixelSize && glyph == o.glyph &&
-             lightOnDark == o.lightOnDark && family == o.family && otherFamily == o.otherFamily;
+      return face == o.face && otherFace == o.otherFace && glyph == o.glyph &&
+             lightOnDark == o.lightOnDark;
     }
     friend size_t qHash(const PairKey& k, size_t seed = 0)
     {
-      return qHashMulti(seed, k.family, k.pixelSize, k.otherFamily, k.otherPixelSize, k.glyph,
-                        k.lightOnDark);
+      return qHashMulti(seed, k.face, k.otherFace, k.glyph, k.lightOnDark);
     }
   };
 
-  double advanceOf(const QString& family, int px)
+  static double advanceOf(const QString& family, int px)
   {
-    const QString key = family + QLatin1Char('|') + QString::number(px);
-    auto it = m_advances.find(key);
-    if (it != m_advances.end()) return it.value();
     QFont font(family);
     font.setPixelSize(px);
     font.setStyleStrategy(QFont::NoFontMerging);
-    const double advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
-    m_advances.insert(key, advance);
-    return advance;
+    return QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
   }
 
   static Drawing draw(const Face& face, bool bold, QChar c, int phase, bool lightOnDark)
@@ -308,12 +306,23 @@ class Drawings {
       for (int x = 0; x < d.width; ++x) row += d.value[size_t(y) * size_t(d.width) + size_t(x)];
       d.inkFrom[size_t(y)] = d.inkFrom[size_t(y) + 1] + row;
     }
+    for (int y = 0; y < d.height; ++y) {
+      if (d.inkFrom[size_t(y)] == d.inkFrom[size_t(y) + 1]) continue;
+      if (d.inkBottom == 0) d.inkTop = y;
+      d.inkBottom = y + 1;
+    }
+    d.inkLeftOf.assign(size_t(d.width) + 1, 0.0);
+    for (int x = 0; x < d.width; ++x) {
+      double column = 0.0;
+      for (int y = 0; y < d.height; ++y)
+        column += d.value[size_t(y) * size_t(d.width) + size_t(x)];
+      d.inkLeftOf[size_t(x) + 1] = d.inkLeftOf[size_t(x)] + column;
+    }
     return d;
   }
 
   QMutex m_mutex;
-  QStringList m_families;
-  QHash<QString, double> m_advances;
+  QList<Face> m_faces;
   QHash<Key, std::shared_ptr<Drawing>> m_drawings;
   QHash<PairKey, bool> m_alike;
   QHash<Key, std::shared_ptr<Set>> m_sets;
@@ -372,26 +381,46 @@ Cell cellOf(const LineInk& ink, double left, double pitch)
 
 // How unlike a cell is a drawing laid with its baseline at row `baseline` of the crop and its
 // cell's left edge `shift` columns off the cell's: the ink either has where the other has none,
-// as a share of the ink of both. Where, after some rows, the cell cannot come closer than
-// `beyond` however the rest lies, more than `beyond` is returned without the rest.
+// as a share of the ink of both. Where the cell cannot come closer than `beyond` however the
+// rest lies, more than `beyond` is returned without the rest. With `whole`, the drawing's ink
+// above and below the cell's rows counts as ink the cell lacks: a glyph drawn taller than the
+// line's is no glyph of it.
+//
+// Every value is a multiple of 2^-31 (a share of 255 levels or fewer) and a cell and a drawing
+// hold few of them, so that every sum of them, and of their differences and sums as floats, is
+// exact in a double whatever its order: the rows the drawing has no ink in add the cell's ink
+// there, which its sums hold, and how far the two inks are apart bounds the comparison before
+// a pixel is compared.
 double unlike(const Cell& c, const Drawing& d, int baseline, int shift, double beyond, bool whole)
 {
+  // A cell without ink is as unlike every drawing as can be.
+  if (c.inkFrom.size() != size_t(c.height) + 1) return 1.0;
   const int cw = c.x1 - c.x0;
-  // Crop column x is the drawing's column x - origin.
+  // Crop column x is the drawing's column x - origin, crop row y its row y - down.
   const int origin = int(std::floor(c.left)) - int(std::floor(d.left)) + shift;
   const int down = baseline - d.baseline;
-  // The crop's columns the drawing covers, [from, to); outside them it adds nothing.
+  // The crop's columns the drawing covers, [from, to), and the cell's rows its ink reaches,
+  // [top, bottom); outside them it adds nothing.
   const int from = std::clamp(origin, c.x0, c.x1);
   const int to = std::clamp(origin + d.width, from, c.x1);
+  const int top = to > from ? std::clamp(down + d.inkTop, 0, c.height) : 0;
+  const int bottom = to > from ? std::clamp(down + d.inkBottom, top, c.height) : 0;
+  const double cellInk = c.inkFrom.front();
   // What is left to add to `both` is at most the ink of the rest of the cell's rows and of the
   // drawing's. A comparison is given up only well clear of the rounding of its sums.
-  const bool bounded = std::isfinite(beyond) && c.inkFrom.size() == size_t(c.height) + 1 &&
-                       d.inkFrom.size() == size_t(d.height) + 1;
+  const bool bounded = std::isfinite(beyond);
   const double margin = 1e-9 * (1.0 + beyond);
-  double differ = 0.0;
-  double both = 0.0;
-  // With `whole`, the drawing's ink above and below the cell's rows counts as ink the cell lacks:
-  // a glyph drawn taller than the line's is no glyph of it.
+  // The ink either has alone is at least what one has more than the other, told where the
+  // cell's rows hold all of the drawing's; the pixels' sums and differences, rounded to floats,
+  // are covered by the slack.
+  if (bounded && cellInk > 0.0 && down + d.inkTop >= 0 && down + d.inkBottom <= c.height) {
+    const double drawn =
+        to > from ? d.inkLeftOf[size_t(to - origin)] - d.inkLeftOf[size_t(from - origin)] : 0.0;
+    if (std::abs(cellInk - drawn) / (cellInk + drawn) * (1.0 - 1e-6) > beyond + margin)
+      return beyond + 1.0;
+  }
+  double differ = cellInk - (c.inkFrom[size_t(top)] - c.inkFrom[size_t(bottom)]);
+  double both = differ;
   auto outside = [&](int row) {
     const float* b = d.value.data() + size_t(row) * size_t(d.width);
     for (int x = from; x < to; ++x) {
@@ -399,40 +428,32 @@ double unlike(const Cell& c, const Drawing& d, int baseline, int shift, double b
       both += b[x - origin];
     }
   };
-  if (whole) {
-    for (int row = 0; row < std::min(d.height, -down); ++row) outside(row);
+  if (whole && to > from) {
+    for (int row = d.inkTop; row < std::min(d.inkBottom, -down); ++row) outside(row);
   }
-  for (int y = 0; y < c.height; ++y) {
+  for (int y = top; y < bottom; ++y) {
     const float* a = c.value.data() + size_t(y) * size_t(cw);
     const int row = y - down;
-    if (row < 0 || row >= d.height) {
-      for (int x = c.x0; x < c.x1; ++x) {
-        differ += std::abs(a[x - c.x0] - 0.0f);
-        both += a[x - c.x0] + 0.0f;
-      }
-    } else {
-      const float* b = d.value.data() + size_t(row) * size_t(d.width);
-      for (int x = c.x0; x < from; ++x) {
-        differ += std::abs(a[x - c.x0] - 0.0f);
-        both += a[x - c.x0] + 0.0f;
-      }
-      for (int x = from; x < to; ++x) {
-        differ += std::abs(a[x - c.x0] - b[x - origin]);
-        both += a[x - c.x0] + b[x - origin];
-      }
-      for (int x = to; x < c.x1; ++x) {
-        differ += std::abs(a[x - c.x0] - 0.0f);
-        both += a[x - c.x0] + 0.0f;
-      }
+    const float* b = d.value.data() + size_t(row) * size_t(d.width);
+    for (int x = c.x0; x < from; ++x) {
+      differ += a[x - c.x0];
+      both += a[x - c.x0];
     }
-    if (bounded) {
-      const int rest = std::clamp(row + 1, 0, d.height);
-      if (differ > (beyond + margin) * (both + c.inkFrom[size_t(y) + 1] + d.inkFrom[size_t(rest)]))
-        return beyond + 1.0;
+    for (int x = from; x < to; ++x) {
+      differ += std::abs(a[x - c.x0] - b[x - origin]);
+      both += a[x - c.x0] + b[x - origin];
     }
+    for (int x = to; x < c.x1; ++x) {
+      differ += a[x - c.x0];
+      both += a[x - c.x0];
+    }
+    if (bounded &&
+        differ > (beyond + margin) * (both + c.inkFrom[size_t(y) + 1] - c.inkFrom[size_t(bottom)] +
+                                      d.inkFrom[size_t(row) + 1]))
+      return beyond + 1.0;
   }
-  if (whole) {
-    for (int row = std::max(0, c.height - down); row < d.height; ++row) outside(row);
+  if (whole && to > from) {
+    for (int row = std::max(d.inkTop, c.height - down); row < d.inkBottom; ++row) outside(row);
   }
   return both > 0.0 ? differ / both : 1.0;
 }
@@ -704,12 +725,14 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     return anyOfGroup ? groupIn(kGroups, std::size(kGroups), text->at(i))
                       : groupIn(kCaseGroups, std::size(kCaseGroups), text->at(i));
   };
-  auto closestOf = [&](const Cell& c, const Face& f, qsizetype i, bool anyOfGroup) {
+  auto closestOf = [&](const Cell& c, const Face& f, qsizetype i, bool anyOfGroup, double within) {
     const char16_t* group = groupTried(i, anyOfGroup);
-    if (!group) return closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3);
+    if (!group)
+      return closest(c, f, text->at(i), ink.lightOnDark, bottom - 1, bottom + 3, false, within);
     Match best;
     for (const char16_t* g = group; *g; ++g) {
-      const Match m = closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3);
+      const Match m =
+          closest(c, f, QChar(*g), ink.lightOnDark, bottom - 1, bottom + 3, false, within);
       if (!best.drawing || m.unlikeness < best.unlikeness) best = m;
     }
     return best;
@@ -742,14 +765,19 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
                     [&](const Face& w) { return drawnAlike(w, f, glyphs, ink.lightOnDark); }))
       continue;
     weighed.append(f);
+    // Whether a face is given up, and whether it is the closest so far, is told by which
+    // letters lie closer than the closest face's middle and than a font's letters lie over its
+    // drawings: a letter further off than both is only known to be so, and how far it lies, and
+    // where its baseline is, are worked out once the face turns out the closest.
+    const double within = std::max(bestFont, kSameFont);
+    std::vector<Match> matches;
     std::vector<double> unlikeness;
-    std::vector<int> baselines;
     bool ruledOut = false;
     size_t noCloser = 0;
     for (const auto& [c, i] : tellingCells) {
-      const Match m = closestOf(c, f, i, sure < 3);
+      const Match m = closestOf(c, f, i, sure < 3, within);
+      matches.push_back(m);
       unlikeness.push_back(m.unlikeness);
-      baselines.push_back(m.baseline);
       if (m.unlikeness >= bestFont && ++noCloser > mostNoCloser) {
         ruledOut = true;
         break;
@@ -767,9 +795,19 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     if (ruledOut) continue;
     if (unlikeness.size() < 3) continue;
     std::sort(unlikeness.begin(), unlikeness.end());
-    std::sort(baselines.begin(), baselines.end());
     const double middle = unlikeness.at(unlikeness.size() / 2);
     if (middle < bestFont) {
+      std::vector<int> baselines;
+      for (size_t k = 0; k < matches.size(); ++k) {
+        if (matches[k].unlikeness > within) {
+          const auto& [c, i] = tellingCells[k];
+          matches[k] = closestOf(c, f, i, sure < 3, std::numeric_limits<double>::infinity());
+        }
+        unlikeness[k] = matches[k].unlikeness;
+        baselines.push_back(matches[k].baseline);
+      }
+      std::sort(unlikeness.begin(), unlikeness.end());
+      std::sort(baselines.begin(), baselines.end());
       bestFont = middle;
       leastLike = unlikeness.back();
       face = f;
@@ -789,7 +827,11 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     Match readMatch;
     for (const char16_t* g = group; *g; ++g) {
       const QChar glyph(*g);
-      const Match m = closest(c, face, glyph, ink.lightOnDark, baseline, baseline);
+      // A glyph further off than the second closest so far is neither of the two closest: only
+      // the one read is needed however far it lies.
+      const Match m =
+          closest(c, face, glyph, ink.lightOnDark, baseline, baseline, false,
+                  glyph == text->at(i) ? std::numeric_limits<double>::infinity() : second);
       const double u = m.unlikeness;
       if (glyph == text->at(i)) readMatch = m;
       if (u < best) {
