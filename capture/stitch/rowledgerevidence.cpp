@@ -142,21 +142,24 @@ bool Reader::ownRowsRefuteNotches(int view, int first, int last, const Motion& m
   return turned > 0;
 }
 
+bool Reader::shiftRefuted(const Stretch& st, int view, int place, long long shift) const
+{
+  // Shown there, the view would show the stretch's rows from place + shift; rows the stretch
+  // does not hold refute nothing.
+  const Ids& rows = m_views[size_t(view)];
+  for (int r = 0; r < m_rows; ++r) {
+    const long long at = place + shift + r - st.top;
+    if (at >= 0 && at < (long long)st.ids.size() && st.ids[size_t(at)] != rows[size_t(r)])
+      return true;
+  }
+  return false;
+}
+
 bool Reader::stoodStill(const Stretch& st, int view, int place, int first, int settled,
                         const Motion& motion) const
 {
   if (motion.rowsHi >= kUnbounded || motion.rowsHi - motion.rowsLo > m_rows) return false;
-  const Ids& rows = m_views[size_t(view)];
-  auto refuted = [&](long long shift) {
-    // Shown there, the view would show the stretch's rows from place + shift; rows the
-    // stretch does not hold refute nothing.
-    for (int r = 0; r < m_rows; ++r) {
-      const long long at = place + shift + r - st.top;
-      if (at >= 0 && at < (long long)st.ids.size() && st.ids[size_t(at)] != rows[size_t(r)])
-        return true;
-    }
-    return false;
-  };
+  auto refuted = [&](long long shift) { return shiftRefuted(st, view, place, shift); };
   // Notches whose glides overlap show together; after each such group the view, still the
   // same, either had not moved or had moved by whole notches onto rows just like its own.
   for (int f = first + 1; f <= settled;) {
@@ -189,16 +192,8 @@ bool Reader::showedNoneOf(const Stretch& st, int view, int place, int first, int
   if ((down > 0) == (up > 0)) return false;
   const long long most = (long long)(down + up) * motion.rowsHi;
   if (most > 4 * (long long)m_rows) return false;
-  const Ids& rows = m_views[size_t(view)];
-  for (long long part = 1; part <= most; ++part) {
-    const long long shift = down > 0 ? part : -part;
-    bool refuted = false;
-    for (int r = 0; r < m_rows && !refuted; ++r) {
-      const long long at = place + shift + r - st.top;
-      refuted = at >= 0 && at < (long long)st.ids.size() && st.ids[size_t(at)] != rows[size_t(r)];
-    }
-    if (!refuted) return false;
-  }
+  for (long long part = 1; part <= most; ++part)
+    if (!shiftRefuted(st, view, place, down > 0 ? part : -part)) return false;
   return true;
 }
 

@@ -28,11 +28,14 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   // its notch at every age up to its length; a move older than any age seen below it, or with
   // no notch for far longer, is the page dragged (or moved by keys), which no notch measures.
   constexpr int kLongestGlide = 30;
-  // Frames from the last notch turned to frame f, counted up to most + 1.
-  auto ageAt = [&](int f, int most) {
+  // Frames from the last notch turned (down only, up only, or either: way 1, -1, 0) to frame f,
+  // counted up to most + 1.
+  auto ageAt = [&](int f, int most, int way = 0) {
+    auto turned = [&](int g) {
+      return (way >= 0 ? m.downIn(g - 1, g) : 0) + (way <= 0 ? m.upIn(g - 1, g) : 0);
+    };
     int age = 0;
-    while (age <= most && m.downIn(f - age - 1, f - age) + m.upIn(f - age - 1, f - age) == 0)
-      ++age;
+    while (age <= most && turned(f - age) == 0) ++age;
     return age;
   };
   std::vector<int> ages;
@@ -52,11 +55,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     int age = ageAt(moved, kLongestGlide);
     // A move the way only older notches went (down while the wheel turned up) is theirs still
     // gliding: as a glide's length, its age is from the last notch its way.
-    const bool down = st.placeOf(v) > st.placeOf(v - 1);
-    int way = 0;
-    while (way <= kLongestGlide && (down ? m.downIn(moved - way - 1, moved - way)
-                                         : m.upIn(moved - way - 1, moved - way)) == 0)
-      ++way;
+    int way = ageAt(moved, kLongestGlide, st.placeOf(v) > st.placeOf(v - 1) ? 1 : -1);
     if (way > kLongestGlide) way = age;
     // A move with a button held or a key pressed was the hand's, whatever the notches did.
     if (std::binary_search(handsOn.begin(), handsOn.end(), moved)) age = way = kLongestGlide + 1;

@@ -68,6 +68,9 @@ class Reader {
   // Whether the rows the view shares with the stretch, placed at d, stand elsewhere on it too.
   bool sharedRowsRecur(int view, Stretch& st, int d);
   bool ownRowsRefuteNotches(int view, int first, int last, const Motion& motion) const;
+  // Whether the view placed at place on the stretch, shown shift rows on, would cover a row of
+  // the stretch unlike its own.
+  bool shiftRefuted(const Stretch& st, int view, int place, long long shift) const;
   // Whether the view placed at place on the stretch, seen the same from frame first until the
   // notches turned by frame settled had shown, did not move for them: its rows refute every
   // place their notches could have taken it to.
