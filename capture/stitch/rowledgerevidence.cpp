@@ -88,15 +88,27 @@ void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int 
     motion->rowsBetween(from, shown.firstFrame, &a, &b);
     motion->rowsBetween(from, shown.firstFrame + shown.frames - 1, &a2, &b2);
     // Unless notches that should have shown by then did not: the page's end stopped the view.
-    if (std::max(a, a2) <= std::min(b, b2)) {
+    const bool agree = std::max(a, a2) <= std::min(b, b2);
+    if (agree) {
       a = std::max(a, a2);
       b = std::min(b, b2);
-    } else if (ownRowsRefuteNotches(view, shown.firstFrame, shown.firstFrame + shown.frames - 1,
-                                    *motion)) {
-      // The end that stopped the view through those may have cut short the notches that brought
-      // it, too: it went the way they lead, no further, and as little as nothing.
-      a = std::min<long long>(a, 0);
-      b = std::max<long long>(b, 0);
+    }
+    // The page's end may have cut short the notches that brought the view: where it stopped the
+    // view through later ones (its own rows refuting their shift), or where nothing after the view
+    // went on its way, so that no later view measures them. It went the way they lead, no
+    // further, and as little as to where the page can end.
+    const int lastFrame = motion->frames() - 1;
+    const bool stoppedThrough =
+        !agree &&
+        ownRowsRefuteNotches(view, shown.firstFrame, shown.firstFrame + shown.frames - 1, *motion);
+    const bool lastThatWay =
+        agree && ((a > 0 && motion->downIn(shown.firstFrame, lastFrame) == 0) ||
+                  (b < 0 && motion->upIn(shown.firstFrame, lastFrame) == 0));
+    if (stoppedThrough || lastThatWay) {
+      // No end lies before rows the stretch already holds: where it shows rows past a place that
+      // way, the page went on there, and nothing cut the notches short of it.
+      if (b > 0) a = std::min<long long>(a, std::max<long long>(0, st.end() - m_rows - placeLast));
+      if (a < 0) b = std::max<long long>(b, std::min<long long>(0, st.top - placeLast));
     }
     *lo = int(std::clamp<long long>(placeLast + a, -kUnbounded, kUnbounded));
     *hi = int(std::clamp<long long>(placeLast + b, -kUnbounded, kUnbounded));

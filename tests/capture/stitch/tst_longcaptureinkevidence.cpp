@@ -202,6 +202,12 @@ void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete_data()
   // the top showed no part of it a frame on, so it moved nothing.
   QTest::newRow("seed 318814, banners, smooth back up: a notch the top ate, then down")
       << quint32(318814);
+  // The page's end cut the last notches short, and nothing after the view went on its way to
+  // measure them: the view lies on the one fit between where it came from and their lead.
+  QTest::newRow("seed 319059, prose, flings past the view: the last flick cut short")
+      << quint32(319059);
+  QTest::newRow("seed 316235, tables, flings past the view: the last flick cut short")
+      << quint32(316235);
   // Code whose lines repeat: a view that stays the same through notches moved by them onto
   // rows like its own, as its own rows show; no page's end stopped it.
   QTest::newRow("seed 311608, code, steady notches: the same view moved by whole notches")
