@@ -22,10 +22,8 @@ namespace {
 // above it must still be enough for matching.
 constexpr int kMinStaticRows = 8;
 constexpr int kMinMatchRows = 192;
-// A scroll bar beside the page is at most this wide, and its thumb at least this tall, in
-// pixels of a screen at scale 1.
+// A scroll bar beside the page is at most this wide, in pixels of a screen at scale 1.
 constexpr int kMaxScrollBarWidth = 24;
-constexpr int kMinThumbRows = 20;
 // Rows a thumb's place may be off from the page's for its rounding to whole rows (less than
 // one) and its smoothed ends, per reading.
 constexpr int kThumbRounding = 2;

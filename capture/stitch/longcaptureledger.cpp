@@ -33,6 +33,29 @@ const LedgerReading* LongCaptureStitcher::ledgerReading() const
     options.leftBandMoves = s.regionDevice.left() > s.ledgerRegion.left();
     options.rightBandMoves = s.regionDevice.right() < s.ledgerRegion.right();
     options.gapRows = std::max(1, qRound(kGapMarkRows * s.framePixelRatio));
+    // The thumb the matching follows, or one it found at a side and left out of matching whose
+    // columns stayed in the image (the record weighs whether it keeps to the page's proportion).
+    int thumbX = -1;
+    quint32 thumbColour = 0;
+    if (s.thumb.x >= 0) {
+      thumbX = s.thumb.x;
+      thumbColour = s.thumb.colour;
+    } else if (s.scrollBarColumns == 0 && s.regionDevice == s.ledgerRegion) {
+      for (const int side : {1, 0}) {
+        const int columns = side == 1 ? s.pendingBars.right : s.pendingBars.left;
+        if (thumbX >= 0 || columns <= 0 || !s.pendingThumbKnown[side]) continue;
+        thumbX =
+            side == 1 ? s.regionDevice.right() - columns / 2 : s.regionDevice.left() + columns / 2;
+        thumbColour = s.pendingThumbColour[side];
+      }
+    }
+    if (thumbX >= 0 && s.ledgerRegion.contains(thumbX, s.ledgerRegion.top())) {
+      options.thumbColumn = thumbX - s.ledgerRegion.left();
+      // Read from frames in RGBA byte order; the record keeps pixels in ARGB's.
+      options.thumbColour = (thumbColour & 0xff00ff00u) | ((thumbColour & 0xffu) << 16) |
+                            ((thumbColour >> 16) & 0xffu);
+      options.thumbMinRows = qRound(kMinThumbRows * s.framePixelRatio);
+    }
     // The matching leaves out rows at the foot that stayed put while the page moved; rows that
     // repeat down the page (a table's) look so too. The record read whole first: where every
     // view fits exactly, there was no bar.

@@ -29,6 +29,8 @@ struct RowRun;
 
 // Height of the mark between stretches of the page that could not be joined, in logical pixels.
 constexpr int kGapMarkRows = 24;
+// A scroll bar's thumb is at least this tall, in pixels of a screen at scale 1.
+constexpr int kMinThumbRows = 20;
 // The mark: diagonal stripes this many logical pixels apart, in two greys that show on light
 // pages and dark ones.
 constexpr int kGapStripePeriod = 16;

@@ -83,6 +83,15 @@ class Reader {
   // Whether a view of blank rows only, one row repeated, may stand anywhere in lo..hi on the
   // stretch without covering a row of it that is unlike.
   bool blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const;
+  // Where each view shows the scroll bar's thumb, down the column the matching read it in.
+  void findThumbs();
+  // Whether the view's thumb refutes placing it at place on the stretch: the views there and
+  // their thumbs' places keep to no one proportion with it.
+  bool thumbRefutes(const Stretch& st, int view, int place) const;
+  // The one fit in lo..hi of those given that the thumb does not refute, where it refutes every
+  // other; INT_MIN where it leaves none or several.
+  int thumbSingles(const Stretch& st, int view, const std::vector<int>& fits, long long lo,
+                   long long hi) const;
   // The interval the motion allows for the view on stretch s, and its best guess.
   void motionAllows(const Pass& pass, const Motion* motion, int view, int s, int* lo, int* hi,
                     int* guess) const;
@@ -94,6 +103,12 @@ class Reader {
   std::vector<Ids> m_views;          // per view: its rows' identities
   std::vector<Prefix> m_prefix;
   std::vector<uint64_t> m_pow;
+  struct Thumb {
+    bool found = false;
+    int top = 0;
+    int end = 0;
+  };
+  std::vector<Thumb> m_thumbs;  // per view: its thumb, where the region shows it whole
   QStringList m_notes;
 };
 

@@ -75,6 +75,13 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     // Rows with ink that fit are evidence; a slide along blank rows is none.
     int inkInside = 0;
     for (const int d : c.ink) inkInside += d >= lo && d <= hi ? 1 : 0;
+    // Rows with ink that fit several places the motion allows, or a drag's, which it bounds not
+    // at all: the thumb's place in the view may stand by one alone.
+    const bool dragged = count == 0 && motion && motion->wheel && !pastTheRows;
+    const int byThumb = motion && (inkInside > 1 || (dragged && c.ink.size() > 1))
+                            ? thumbSingles(on, v, c.ink, inkInside > 1 ? lo : -kUnbounded,
+                                           inkInside > 1 ? hi : kUnbounded)
+                            : INT_MIN;
     int place = INT_MIN;
     bool notchesAlone = false;
     if (!motion) {
@@ -95,6 +102,8 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
       }
     } else if (inkInside == 1) {
       place = *std::find_if(c.ink.begin(), c.ink.end(), [&](int d) { return d >= lo && d <= hi; });
+    } else if (byThumb != INT_MIN) {
+      place = byThumb;
     } else if (count == 0 && c.ink.size() == 1 && motion->wheel && !pastTheRows) {
       // The ink alone allows it, however far from where the notches lead: the page moved
       // otherwise than they say (a drag), and they bound nothing. Rows of the fit that the
@@ -109,7 +118,7 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     // Notches that may have moved the view past every row stitched leave a place past them as
     // open as a fit on blank rows only, or one whose rows the stretch shows elsewhere too: the
     // page repeats those rows, and the view may show them again further on.
-    if (place != INT_MIN && motion && motion->wheel && hi >= on.end() &&
+    if (place != INT_MIN && place != byThumb && motion && motion->wheel && hi >= on.end() &&
         (notchesAlone || sharedRowsRecur(v, pass.stretches[size_t(current)], place)))
       place = INT_MIN;
     // Back up over a tie: the view may lie on a stretch before, on its ink alone.
@@ -144,7 +153,9 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
                  .arg(lo)
                  .arg(hi)
                  .arg(guess)
-                 .arg(place != INT_MIN ? QStringLiteral("placed at %1").arg(place)
+                 .arg(place != INT_MIN ? QStringLiteral("placed at %1%2")
+                                             .arg(place)
+                                             .arg(place == byThumb ? " by the thumb" : "")
                                        : QStringLiteral("open"));
     if (place != INT_MIN) {
       pass.stretches[size_t(current)].place(v, m_views[size_t(v)], views[size_t(v)].rows, place);
@@ -189,6 +200,7 @@ LedgerReading Reader::read()
   out.leftBandMoves = left;
   out.rightBandMoves = right;
   buildIdentities(left || m_options.leftBandMoves, right || m_options.rightBandMoves);
+  findThumbs();
 
   // The motion learnt from what the ink alone places, then again from what that placed.
   Pass first;

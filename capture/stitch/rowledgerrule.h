@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,11 @@ struct LedgerOptions {
   // out of the rows' identity whatever the record sees.
   bool leftBandMoves = false;
   bool rightBandMoves = false;
+  // The column of the record's pixels the matching reads a scroll bar's thumb down, its colour
+  // as the record keeps pixels, and its least length; column -1 where no thumb was found.
+  int thumbColumn = -1;
+  quint32 thumbColour = 0;
+  int thumbMinRows = 0;
   // Height of the mark between stretches of the page that share no rows.
   int gapRows = 24;
 };

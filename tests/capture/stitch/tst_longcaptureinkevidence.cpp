@@ -208,6 +208,14 @@ void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete_data()
       << quint32(319059);
   QTest::newRow("seed 316235, tables, flings past the view: the last flick cut short")
       << quint32(316235);
+  // Rows that fit several places the motion allows, the scroll bar's thumb in the view standing
+  // by one alone: its place keeps to the page's proportion there only.
+  QTest::newRow("seed 320825, tables, slow then a flick, arrows: a table row short, the thumb's")
+      << quint32(320825);
+  QTest::newRow("seed 321032, tables, smooth steady notches, overlay bar: ties the thumb settles")
+      << quint32(321032);
+  QTest::newRow("seed 320020, banners, smooth pauses, a track: banners the thumb tells apart")
+      << quint32(320020);
   // Code whose lines repeat: a view that stays the same through notches moved by them onto
   // rows like its own, as its own rows show; no page's end stopped it.
   QTest::newRow("seed 311608, code, steady notches: the same view moved by whole notches")

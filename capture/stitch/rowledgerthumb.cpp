@@ -1,0 +1,127 @@
+// A scroll bar's thumb as a witness of where a view lay: it moves down its track in proportion to
+// the page, so the places of the views on a stretch and the thumb's places in them lie on one
+// line, to the thumb's rounding to whole rows. A place for a view whose thumb stands off that
+// line is refuted, whatever its rows fit.
+
+#include "capture/stitch/rowledger.h"
+#include "capture/stitch/rowledgerreader.h"
+#include "capture/stitch/stitchlog.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace dravik::ledger {
+
+namespace {
+
+// A toolkit rounds the thumb's place and length apart, each to a whole row.
+constexpr double kThumbSlack = 2.0;
+
+// Thumb rows per page row that keep every pair of (page place, thumb place) within the slack of
+// one line; lo > hi where none does.
+void narrowRatio(const std::vector<std::pair<int, int>>& points, double* lo, double* hi)
+{
+  for (size_t i = 0; i < points.size() && *lo <= *hi; ++i) {
+    for (size_t j = i + 1; j < points.size() && *lo <= *hi; ++j) {
+      const int dp = points[j].first - points[i].first;
+      const int dt = points[j].second - points[i].second;
+      if (dp == 0) {
+        if (std::abs(dt) > kThumbSlack) *hi = *lo - 1.0;
+        continue;
+      }
+      double a = (dt - kThumbSlack) / dp;
+      double b = (dt + kThumbSlack) / dp;
+      if (a > b) std::swap(a, b);
+      *lo = std::max(*lo, a);
+      *hi = std::min(*hi, b);
+    }
+  }
+}
+
+}  // namespace
+
+void Reader::findThumbs()
+{
+  const auto& views = m_ledger.views();
+  m_thumbs.assign(views.size(), Thumb());
+  const int x = m_options.thumbColumn;
+  if (x < 0 || x >= m_ledger.width()) return;
+  const quint32 colour = m_options.thumbColour & 0x00ffffffu;
+  for (size_t v = 0; v < views.size(); ++v) {
+    const std::vector<uint32_t>& rows = views[v].rows;
+    const int h = int(rows.size());
+    const auto at = [&](int row) {
+      return reinterpret_cast<const quint32*>(m_ledger.pixels(rows[size_t(row)]))[x] & 0x00ffffffu;
+    };
+    Thumb best;
+    int r = 0;
+    while (r < h) {
+      if (at(r) != colour) {
+        ++r;
+        continue;
+      }
+      int e = r + 1;
+      while (e < h && at(e) == colour) ++e;
+      if (e - r > best.end - best.top) best = {true, r, e};
+      r = e;
+    }
+    // Cut by the region's ends, its place there is not its own.
+    if (best.found && best.end - best.top >= m_options.thumbMinRows && best.top > 0 &&
+        best.end < h)
+      m_thumbs[v] = best;
+  }
+  const auto shown =
+      std::count_if(m_thumbs.begin(), m_thumbs.end(), [](const Thumb& t) { return t.found; });
+  qCDebug(lcStitch).noquote() << QStringLiteral(
+                                     "ledger: a thumb down column %1, whole in %2 of %3 views")
+                                     .arg(x)
+                                     .arg(shown)
+                                     .arg(views.size());
+}
+
+bool Reader::thumbRefutes(const Stretch& st, int view, int place) const
+{
+  if (size_t(view) >= m_thumbs.size() || !m_thumbs[size_t(view)].found) return false;
+  const Thumb& mine = m_thumbs[size_t(view)];
+  const int length = mine.end - mine.top;
+  // The views of the stretch whose thumb is as long (a page that grew changes the proportion),
+  // once for each place.
+  std::vector<std::pair<int, int>> points;
+  for (size_t i = 0; i < st.views.size(); ++i) {
+    const Thumb& t = m_thumbs[size_t(st.views[i])];
+    if (!t.found || t.end - t.top != length) continue;
+    const std::pair<int, int> p{st.at[i], t.top};
+    if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+  }
+  // Two places at least measure the proportion; where the stretch's own thumbs keep to no line
+  // (a thumb drawn late), they witness nothing.
+  std::sort(points.begin(), points.end());
+  if (points.size() < 2 || points.front().first == points.back().first) return false;
+  double lo = 0.0;
+  double hi = 1.0e9;
+  narrowRatio(points, &lo, &hi);
+  if (lo > hi) return false;
+  const std::vector<std::pair<int, int>> withPlace{{place, mine.top}};
+  for (const auto& p : points) {
+    narrowRatio({p, withPlace.front()}, &lo, &hi);
+    if (lo > hi) return true;
+  }
+  return false;
+}
+
+int Reader::thumbSingles(const Stretch& st, int view, const std::vector<int>& fits, long long lo,
+                         long long hi) const
+{
+  if (size_t(view) >= m_thumbs.size() || !m_thumbs[size_t(view)].found) return INT_MIN;
+  int single = INT_MIN;
+  for (const int d : fits) {
+    if (d < lo || d > hi || thumbRefutes(st, view, d)) continue;
+    if (single != INT_MIN) return INT_MIN;
+    single = d;
+  }
+  return single;
+}
+
+}  // namespace dravik::ledger
