@@ -272,6 +272,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
       spreadHi = std::max(spreadHi, h);
     }
   }
+  m.glideEndSeen = glideEndSeen;
   explainWith(seenGlide);
   // A view on ink shown in two frames or more, with no notch turned while it stood, had come to
   // rest: between two such views of one stretch the page moved by whole notches, however its

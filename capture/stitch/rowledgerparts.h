@@ -182,6 +182,9 @@ struct Motion {
   // A glide as long as the notch's measures bear out, where it is longer than the one views on ink
   // were seen moving in: what a view placed by the notches alone must have waited for.
   int cautiousGlide = 0;
+  // Whether a view on ink stood a frame past the glide, which bears its length out: where none
+  // did, a view the glide alone takes as settled may still lag where the notches lead.
+  bool glideEndSeen = true;
   // The least and most rows a notch may move the page by, as the views on ink measured it; equal
   // where exact. Unknown: 1 and unbounded.
   long long rowsLo = 1;

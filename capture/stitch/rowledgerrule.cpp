@@ -348,6 +348,8 @@ LedgerReading Reader::read()
   // Where the views leave the notch's size open, the likely one measures the ties, and a tie so
   // measured is still open.
   const bool sizeKnown = motion.exact();
+  // Stretches a tie measure joined from a view at rest to one the glide alone takes as settled.
+  std::vector<bool> lagOpen(stretches, false);
   if (motion.wheel && motion.rowsLikely > 0) {
     // Views at rest on one stretch lie whole notches apart. A view shown twice or more with no
     // notch turned while it stood is surely at rest; one the glide alone takes as at rest may
@@ -404,6 +406,16 @@ LedgerReading Reader::read()
     }
     int lastRest = -1;
     int lastFrame = -1;
+    auto held = [&](int v) {
+      return motion.restedThrough(views[size_t(v)].firstFrame, views[size_t(v)].frames);
+    };
+    std::vector<bool> heldOn(stretches, false);
+    for (int v = 0; v < n; ++v) {
+      const int s = pass.stretchOf[size_t(v)];
+      if (s >= 0 && !restDoubted[size_t(v)] && v != lastInked && !stoodThrough(v) &&
+          settledFrame(v) >= 0 && held(v))
+        heldOn[size_t(s)] = true;
+    }
     for (int v = 0; v < n; ++v) {
       const int s = pass.stretchOf[size_t(v)];
       const int f = s >= 0 && !restDoubted[size_t(v)] ? settledFrame(v) : -1;
@@ -417,6 +429,17 @@ LedgerReading Reader::read()
               motion.rowsLikely * (motion.downIn(lastFrame, f) - motion.upIn(lastFrame, f));
           const long long value = pass.stretches[size_t(r)].placeOf(lastRest) + rows -
                                   pass.stretches[size_t(s)].placeOf(v);
+          // In a window that glides, notches that keep coming may leave the view a steady lag
+          // behind their lead, the same at every view the glide alone takes as settled, where no
+          // view bore the glide's length out; a view shown twice with no notch turned has none.
+          // Measured from one of each, the tie is open by the lag, unless a view at rest on the
+          // other's stretch lies as it does (a rest that lay otherwise was doubted above).
+          const bool heldBefore = held(lastRest);
+          if (motion.glide > 0 && !motion.glideEndSeen && heldBefore != held(v) &&
+              !heldOn[size_t(heldBefore ? s : r)]) {
+            lagOpen[size_t(r)] = true;
+            lagOpen[size_t(s)] = true;
+          }
           if (!joins.join(r, s, value))
             m_notes << QStringLiteral("the notches between frames %1 and %2 disagree with others")
                            .arg(lastFrame)
@@ -441,7 +464,13 @@ LedgerReading Reader::read()
       const long long value = joins.placeOf(t.to) - joins.placeOf(t.from);
       if (value >= INT_MIN / 2 && value <= INT_MAX / 2 && t.candidates.holds(int(value))) {
         placed.join(t.from, t.to, value);
-        if (!sizeKnown) {
+        if (lagOpen[size_t(t.from)] || lagOpen[size_t(t.to)]) {
+          ++out.open;
+          m_notes << QStringLiteral(
+                         "frame %1: placed by the notches from a view at rest to one still "
+                         "gliding, which may lag where they lead")
+                         .arg(firstFrame);
+        } else if (!sizeKnown) {
           ++out.open;
           m_notes << QStringLiteral(
                          "frame %1: placed by the notches at %2 rows a notch, but the views "
