@@ -231,8 +231,11 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     }
     return best;
   };
-  // The font that draws the telling letters closest, and its baseline: the middle of theirs.
-  double bestFont = 1.0;
+  // The font that draws the telling letters closest, and its baseline: the middle of theirs. A
+  // face whose middle lies further off than a font's letters lie over its drawings is none of
+  // the line's fonts, however it compares with the others: the closest so far starts there, so
+  // that the first faces weighed are given up as early as the later ones.
+  double bestFont = std::nextafter(kSameFont, 1.0);
   // The most unlike its drawing any of the line's telling letters lies in that font: how
   // closely the line's own glyphs lie over the font's drawings where nothing is in doubt.
   double leastLike = 1.0;
@@ -268,6 +271,7 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     std::vector<double> unlikeness;
     bool ruledOut = false;
     size_t noCloser = 0;
+    size_t firstFurther = 0;
     for (const auto& [c, i] : tellingCells) {
       const Match m = closestOf(c, f, i, sure < 3, within);
       matches.push_back(m);
@@ -278,12 +282,12 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
       }
       // A face that draws most of the first few letters unlike the line's is not its font. A
       // prompt's user and host, drawn bold, may be two of them, lying further off the bold
-      // drawings than the rest of the line lies off the regular ones.
-      if (unlikeness.size() == kFirstLetters) {
-        std::vector<double> first = unlikeness;
-        std::sort(first.begin(), first.end());
-        ruledOut = first.at((first.size() - 1) / 2) > kSameFont;
-        if (ruledOut) break;
+      // drawings than the rest of the line lies off the regular ones. The middle of the first
+      // few lies further off as soon as more of them do than can lie under it.
+      if (unlikeness.size() <= kFirstLetters && m.unlikeness > kSameFont &&
+          ++firstFurther >= kFirstLetters - (kFirstLetters - 1) / 2) {
+        ruledOut = true;
+        break;
       }
     }
     if (ruledOut) continue;
