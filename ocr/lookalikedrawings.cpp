@@ -59,7 +59,8 @@ bool Drawings::alike(const Face& a, const Face& b, QChar c, bool lightOnDark)
       const Drawing& x = of(a, bold, c, phase, lightOnDark);
       const Drawing& y = of(b, bold, c, phase, lightOnDark);
       same = x.width == y.width && x.height == y.height && x.left == y.left &&
-             x.baseline == y.baseline && x.value == y.value;
+             x.baseline == y.baseline && x.inkTop == y.inkTop && x.inkBottom == y.inkBottom &&
+             x.inkLeft == y.inkLeft && x.inkRight == y.inkRight && x.ink == y.ink;
     }
   }
   QMutexLocker lock(&m_mutex);
@@ -115,23 +116,24 @@ Drawing Drawings::draw(const Face& face, bool bold, QChar c, int phase, bool lig
     p.setPen(lightOnDark ? QColor(255, 255, 255) : QColor(0, 0, 0));
     p.drawText(QPointF(d.left, d.baseline), QString(c));
   }
-  d.value.assign(size_t(d.width) * size_t(d.height), 0.0f);
+  std::vector<float> value(size_t(d.width) * size_t(d.height), 0.0f);
   float strongest = 0.0f;
   for (int y = 0; y < d.height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < d.width; ++x) {
       const float v = float(std::abs(qGreen(row[x]) - page.green())) / 255.0f;
-      d.value[size_t(y) * size_t(d.width) + size_t(x)] = v;
+      value[size_t(y) * size_t(d.width) + size_t(x)] = v;
       strongest = std::max(strongest, v);
     }
   }
   if (strongest > 0.0f) {
-    for (float& v : d.value) v /= strongest;
+    for (float& v : value) v /= strongest;
   }
+  d.leftColumn = int(std::floor(d.left));
   d.inkFrom.assign(size_t(d.height) + 1, 0.0);
   for (int y = d.height - 1; y >= 0; --y) {
     double row = 0.0;
-    for (int x = 0; x < d.width; ++x) row += d.value[size_t(y) * size_t(d.width) + size_t(x)];
+    for (int x = 0; x < d.width; ++x) row += value[size_t(y) * size_t(d.width) + size_t(x)];
     d.inkFrom[size_t(y)] = d.inkFrom[size_t(y) + 1] + row;
   }
   for (int y = 0; y < d.height; ++y) {
@@ -142,9 +144,19 @@ Drawing Drawings::draw(const Face& face, bool bold, QChar c, int phase, bool lig
   d.inkLeftOf.assign(size_t(d.width) + 1, 0.0);
   for (int x = 0; x < d.width; ++x) {
     double column = 0.0;
-    for (int y = 0; y < d.height; ++y) column += d.value[size_t(y) * size_t(d.width) + size_t(x)];
+    for (int y = 0; y < d.height; ++y) column += value[size_t(y) * size_t(d.width) + size_t(x)];
     d.inkLeftOf[size_t(x) + 1] = d.inkLeftOf[size_t(x)] + column;
+    if (column == 0.0) continue;
+    if (d.inkRight == 0) d.inkLeft = x;
+    d.inkRight = x + 1;
   }
+  d.ink.reserve(size_t(d.inkWidth()) * size_t(d.inkBottom - d.inkTop));
+  for (int y = d.inkTop; y < d.inkBottom; ++y) {
+    const float* row = value.data() + size_t(y) * size_t(d.width);
+    d.ink.insert(d.ink.end(), row + d.inkLeft, row + d.inkRight);
+  }
+  for (int x = d.inkLeft; x < d.inkRight; ++x)
+    d.columnInk.push_back(d.inkLeftOf[size_t(x) + 1] - d.inkLeftOf[size_t(x)]);
   return d;
 }
 Drawings& drawings()

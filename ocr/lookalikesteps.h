@@ -26,25 +26,34 @@ namespace dravik::ocr::fontmatch {
 constexpr int kPhases = 4;
 
 // A glyph drawn alone, as a share of its strongest pixel's contrast, with its cell's left edge
-// at `left` and its baseline under row `baseline - 1`.
+// at `left` and its baseline under row `baseline - 1`. Only the box that holds its ink is kept:
+// a comparison touches no pixel that cannot differ from the cell's.
 struct Drawing {
   int width = 0;
   int height = 0;
   double left = 0.0;
+  int leftColumn = 0;  // the column `left` falls in
   int baseline = 0;
-  std::vector<float> value;
-  // The ink of the rows from each row on to the last: how much the drawing can add to a
-  // comparison at most, from a row on.
-  std::vector<double> inkFrom;
-  // The rows [inkTop, inkBottom) hold all of its ink, and the ink of its columns left of each
-  // column is inkLeftOf's: the ink of any of its columns at once.
+  // The rows [inkTop, inkBottom) and columns [inkLeft, inkRight) hold all of its ink; `ink` is
+  // that box's values, row by row, and `columnInk` the ink of each of its columns.
   int inkTop = 0;
   int inkBottom = 0;
+  int inkLeft = 0;
+  int inkRight = 0;
+  std::vector<float> ink;
+  std::vector<double> columnInk;
+  // The ink of the rows from each row on to the last: how much the drawing can add to a
+  // comparison at most, from a row on. The ink of its columns left of each column is
+  // inkLeftOf's: the ink of any of its columns at once.
+  std::vector<double> inkFrom;
   std::vector<double> inkLeftOf;
+  int inkWidth() const { return inkRight - inkLeft; }
+  // Row y of the box, from its column inkLeft on.
+  const float* inkRow(int y) const { return ink.data() + size_t(y - inkTop) * size_t(inkWidth()); }
   float at(int x, int y) const
   {
-    if (x < 0 || y < 0 || x >= width || y >= height) return 0.0f;
-    return value[size_t(y) * size_t(width) + size_t(x)];
+    if (x < inkLeft || y < inkTop || x >= inkRight || y >= inkBottom) return 0.0f;
+    return inkRow(y)[x - inkLeft];
   }
 };
 
@@ -128,11 +137,16 @@ Drawings& drawings();
 struct Cell {
   int x0 = 0;
   int x1 = 0;
-  double left = 0.0;  // the cell's left edge, to a fraction of a pixel
+  double left = 0.0;   // the cell's left edge, to a fraction of a pixel
+  int leftColumn = 0;  // the column `left` falls in
   int height = 0;
   std::vector<float> value;
-  // The ink of the rows from each row on to the last, to bound a comparison early.
+  // The ink of the rows from each row on to the last, to bound a comparison early; left of
+  // each of its columns, to bound it before a pixel is compared; and of each row left of each
+  // of its columns ((x1 - x0 + 1) a row), which the columns a drawing has no ink in add at once.
   std::vector<double> inkFrom;
+  std::vector<double> columnInkLeftOf;
+  std::vector<double> rowInkLeftOf;
   bool inked = false;
 };
 
