@@ -85,16 +85,15 @@ Lie lieOf(const Cell& c, const Drawing& d, int shift)
   l.to = std::clamp(l.origin + d.width, l.from, c.x1);
   l.inkFrom = std::clamp(l.origin + d.inkLeft, l.from, l.to);
   l.inkTo = std::clamp(l.origin + d.inkRight, l.inkFrom, l.to);
-  if (l.to > l.from)
-    l.drawn = d.inkLeftOf[size_t(l.to - l.origin)] - d.inkLeftOf[size_t(l.from - l.origin)];
   // A cell without ink is as unlike every drawing as can be, whatever its columns.
   if (c.columnInkLeftOf.empty()) return l;
   // The cell's columns beside the drawing's ink hold ink the drawing lacks.
   const auto cellLeftOf = [&](int x) { return c.columnInkLeftOf[size_t(x - c.x0)]; };
   l.apart = cellLeftOf(l.inkFrom) + (cellLeftOf(c.x1) - cellLeftOf(l.inkTo));
   for (int x = l.inkFrom; x < l.inkTo; ++x) {
-    l.apart += std::abs((cellLeftOf(x + 1) - cellLeftOf(x)) -
-                        d.columnInk[size_t(x - l.origin - d.inkLeft)]);
+    const double drawing = d.columnInk[size_t(x - l.origin - d.inkLeft)];
+    l.drawn += drawing;
+    l.apart += std::abs((cellLeftOf(x + 1) - cellLeftOf(x)) - drawing);
   }
   const double cellInk = c.inkFrom.empty() ? 0.0 : c.inkFrom.front();
   if (cellInk > 0.0) l.least = l.apart / (cellInk + l.drawn) * (1.0 - 1e-6);
@@ -204,8 +203,9 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
   // close ones found.
   const Drawings::Set& set = drawings().all(face, glyph, lightOnDark);
   const Drawing& ownDrawing = *set[size_t(own)];
-  const double near = std::min(
-      within, unlike(c, ownDrawing, lieOf(c, ownDrawing, 0), (from + to) / 2, within, whole));
+  const int middle = (from + to) / 2;
+  const double ownLie = unlike(c, ownDrawing, lieOf(c, ownDrawing, 0), middle, within, whole);
+  const double near = std::min(within, ownLie);
   for (size_t w = 0; w < std::size(kWeights); ++w) {
     const bool bold = kWeights[w];
     for (int phase = 0; phase < kPhases; ++phase) {
@@ -220,7 +220,11 @@ Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, in
           // A lie that its columns' inks alone put further off than the closest so far is not
           // the closest: its comparison is given up before it starts.
           if (best.drawing && lie.fartherThan(c, d, b, beyond)) continue;
-          const double u = unlike(c, d, lie, b, beyond, whole);
+          // The lie `near` was told by is not compared again: it is as far off as it was found,
+          // or, found further off than `within`, further off than the closest so far.
+          const bool again = &d == &ownDrawing && shift + wrap == 0 && b == middle;
+          if (again && (ownLie > within || ownLie > beyond)) continue;
+          const double u = again ? ownLie : unlike(c, d, lie, b, beyond, whole);
           // A font without the glyph draws nothing; that drawing still tells how far the
           // cell is from it.
           if (u < best.unlikeness || !best.drawing)
