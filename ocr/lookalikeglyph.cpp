@@ -313,6 +313,11 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     }
   }
   if (bestFont > kSameFont) return;
+  // A glyph further off than this is not written whichever it is (it lies further off than a
+  // glyph found may, and than the line's letters lie off theirs), and as the second closest it
+  // leaves the closest clearly closer whatever its own place: how far off it is is not needed.
+  const double settled =
+      std::max(leastLike, kSameGlyph + std::max(kClearlyCloser, kCloserShare * kSameGlyph)) + 1e-9;
   for (const qsizetype i : std::as_const(doubtful)) {
     const Cell c = cellOf(ink, left.at(i), cells.pitch);
     if (!c.inked) continue;
@@ -327,9 +332,9 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
       const QChar glyph(*g);
       // A glyph further off than the second closest so far is neither of the two closest: only
       // the one read is needed however far it lies.
-      const Match m =
-          closest(c, face, glyph, ink.lightOnDark, baseline, baseline, false,
-                  glyph == text->at(i) ? std::numeric_limits<double>::infinity() : second);
+      const Match m = closest(c, face, glyph, ink.lightOnDark, baseline, baseline, false,
+                              glyph == text->at(i) ? std::numeric_limits<double>::infinity()
+                                                   : std::min(second, settled));
       const double u = m.unlikeness;
       if (glyph == text->at(i)) readMatch = m;
       if (u < best) {
