@@ -327,16 +327,17 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     QChar chosen;
     Match chosenMatch;
     Match secondMatch;
-    Match readMatch;
+    // The one read is needed however far it lies. Another further off than it is neither what
+    // is written (the one read lies closer) nor, where another is, the second closest.
+    const Match readMatch = closest(c, face, text->at(i), ink.lightOnDark, baseline, baseline);
     for (const char16_t* g = group; *g; ++g) {
       const QChar glyph(*g);
-      // A glyph further off than the second closest so far is neither of the two closest: only
-      // the one read is needed however far it lies.
-      const Match m = closest(c, face, glyph, ink.lightOnDark, baseline, baseline, false,
-                              glyph == text->at(i) ? std::numeric_limits<double>::infinity()
-                                                   : std::min(second, settled));
+      // A glyph further off than the second closest so far is neither of the two closest.
+      const Match m = glyph == text->at(i)
+                          ? readMatch
+                          : closest(c, face, glyph, ink.lightOnDark, baseline, baseline, false,
+                                    std::min({second, settled, readMatch.unlikeness}));
       const double u = m.unlikeness;
-      if (glyph == text->at(i)) readMatch = m;
       if (u < best) {
         secondMatch = chosenMatch;
         chosenMatch = m;
