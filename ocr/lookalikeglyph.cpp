@@ -1,25 +1,16 @@
 #include "ocr/lookalikeglyph.h"
 
-#include "ocr/cellglyphsteps.h"
+#include "ocr/lookalikesteps.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QHash>
-#include <QImage>
 #include <QList>
-#include <QMutex>
-#include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -43,12 +34,6 @@ const char16_t* const kGroups[] = {
 const char16_t* const kCaseGroups[] = {u"cC", u"uU", u"vV", u"wW", u"xX", u"zZ"};
 // Letters and digits no reading doubts, which tell the line's font: no look-alike of another.
 constexpr const char* kTelling = "abcdefghkmnpqruvwxyzABCDEFGHJKMNPQRTUVWXYZ2346789";
-// A glyph is drawn at a fraction of a pixel: its drawings at these fractions, each also a column
-// either way, cover where the cell's grid may put it.
-constexpr int kPhases = 4;
-// How far a cell's width may be off a font's advance at a size for the font to be the line's,
-// in pixels: a grid fitted over a line of thirty cells or more is within a tenth of a pixel.
-constexpr double kPitchSlack = 0.3;
 // A font draws the line's letters when their cells lie over its drawings this closely (the
 // share of their ink either has where the other has none, the middle over the line's letters):
 // the lines of a monospaced font at 11-16 px lie within 0.11 of its drawings, bold and coloured
@@ -107,497 +92,6 @@ const char16_t* groupOf(QChar c)
 {
   if (const char16_t* group = groupIn(kGroups, std::size(kGroups), c)) return group;
   return groupIn(kCaseGroups, std::size(kCaseGroups), c);
-}
-
-// A glyph drawn alone, as a share of its strongest pixel's contrast, with its cell's left edge
-// at `left` and its baseline under row `baseline - 1`.
-struct Drawing {
-  int width = 0;
-  int height = 0;
-  double left = 0.0;
-  int baseline = 0;
-  std::vector<float> value;
-  // The ink of the rows from each row on to the last: how much the drawing can add to a
-  // comparison at most, from a row on.
-  std::vector<double> inkFrom;
-  // The rows [inkTop, inkBottom) hold all of its ink, and the ink of its columns left of each
-  // column is inkLeftOf's: the ink of any of its columns at once.
-  int inkTop = 0;
-  int inkBottom = 0;
-  std::vector<double> inkLeftOf;
-  float at(int x, int y) const
-  {
-    if (x < 0 || y < 0 || x >= width || y >= height) return 0.0f;
-    return value[size_t(y) * size_t(width) + size_t(x)];
-  }
-};
-
-struct Face {
-  QString family;
-  int pixelSize = 0;
-  double advance = 0.0;
-  // Its place among the installed faces at every size, which its drawings are looked up by.
-  int id = -1;
-};
-
-// A terminal draws a prompt's user and path in the bold face on the regular face's grid: a
-// glyph is measured against both weights' drawings.
-constexpr bool kWeights[] = {false, true};
-
-// Every drawing made, by face, glyph, phase and polarity; drawn once a process.
-class Drawings {
- public:
-  const Drawing& of(const Face& face, bool bold, QChar c, int phase, bool lightOnDark)
-  {
-    // Looked up for every lie of every glyph tried: a key made without formatting text.
-    const Key key{face.id, c.unicode(), phase, lightOnDark, bold};
-    QMutexLocker lock(&m_mutex);
-    auto it = m_drawings.find(key);
-    if (it == m_drawings.end())
-      it = m_drawings.insert(key,
-                             std::make_shared<Drawing>(draw(face, bold, c, phase, lightOnDark)));
-    return *it.value();
-  }
-
-  // A glyph's drawings in both weights at every phase, by weight and then phase: a cell's glyph
-  // is laid over all of them, and they are looked up once for it.
-  using Set = std::array<const Drawing*, std::size(kWeights) * kPhases>;
-  const Set& all(const Face& face, QChar c, bool lightOnDark)
-  {
-    const Key key{face.id, c.unicode(), 0, lightOnDark, false};
-    {
-      QMutexLocker lock(&m_mutex);
-      const auto it = m_sets.constFind(key);
-      if (it != m_sets.cend()) return *it.value();
-    }
-    auto set = std::make_shared<Set>();
-    for (size_t w = 0; w < std::size(kWeights); ++w) {
-      for (int phase = 0; phase < kPhases; ++phase)
-        (*set)[w * kPhases + size_t(phase)] = &of(face, kWeights[w], c, phase, lightOnDark);
-    }
-    QMutexLocker lock(&m_mutex);
-    return **m_sets.insert(key, std::move(set));
-  }
-
-  // Whether two faces draw a glyph alike, pixel for pixel, in either weight and at every phase;
-  // asked of the same faces line after line, it is told once a process.
-  bool alike(const Face& a, const Face& b, QChar c, bool lightOnDark)
-  {
-    const PairKey key{a.id, b.id, c.unicode(), lightOnDark};
-    {
-      QMutexLocker lock(&m_mutex);
-      const auto it = m_alike.constFind(key);
-      if (it != m_alike.cend()) return it.value();
-    }
-    bool same = true;
-    for (const bool bold : kWeights) {
-      for (int phase = 0; phase < kPhases && same; ++phase) {
-        const Drawing& x = of(a, bold, c, phase, lightOnDark);
-        const Drawing& y = of(b, bold, c, phase, lightOnDark);
-        same = x.width == y.width && x.height == y.height && x.left == y.left &&
-               x.baseline == y.baseline && x.value == y.value;
-      }
-    }
-    QMutexLocker lock(&m_mutex);
-    m_alike.insert(key, same);
-    return same;
-  }
-
-  // The installed monospaced faces whose advance is `pitch` at a whole pixel size. Every
-  // face's advance is measured once a process, the first time a line asks.
-  QList<Face> facesAt(double pitch)
-  {
-    QMutexLocker lock(&m_mutex);
-    if (m_faces.isEmpty()) {
-      for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isFixedPitch(family) &&
-            !family.contains(QLatin1String("Mono"), Qt::CaseInsensitive))
-          continue;
-        for (int px = 8; px <= 40; ++px)
-          m_faces.append({family, px, advanceOf(family, px), int(m_faces.size())});
-      }
-    }
-    QList<Face> faces;
-    for (const Face& face : std::as_const(m_faces)) {
-      if (std::abs(face.advance - pitch) <= kPitchSlack) faces.append(face);
-    }
-    return faces;
-  }
-
- private:
-  struct Key {
-    int face;
-    char16_t glyph;
-    int phase;
-    bool lightOnDark;
-    bool bold;
-    bool operator==(const Key& o) const
-    {
-      return face == o.face && glyph == o.glyph && phase == o.phase &&
-             lightOnDark == o.lightOnDark && bold == o.bold;
-    }
-    friend size_t qHash(const Key& k, size_t seed = 0)
-    {
-      return qHashMulti(seed, k.face, k.glyph, k.phase, k.lightOnDark, k.bold);
-    }
-  };
-
-  struct PairKey {
-    int face;
-    int otherFace;
-    char16_t glyph;
-    bool lightOnDark;
-    bool operator==(const PairKey& o) const
-    {
-      return face == o.face && otherFace == o.otherFace && glyph == o.glyph &&
-             lightOnDark == o.lightOnDark;
-    }
-    friend size_t qHash(const PairKey& k, size_t seed = 0)
-    {
-      return qHashMulti(seed, k.face, k.otherFace, k.glyph, k.lightOnDark);
-    }
-  };
-
-  static double advanceOf(const QString& family, int px)
-  {
-    QFont font(family);
-    font.setPixelSize(px);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    return QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
-  }
-
-  static Drawing draw(const Face& face, bool bold, QChar c, int phase, bool lightOnDark)
-  {
-    QFont font(face.family);
-    font.setPixelSize(face.pixelSize);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    const QFontMetricsF fm(font);
-    Drawing d;
-    d.left = 3.0 + double(phase) / kPhases;
-    d.baseline = 3 + int(std::ceil(fm.ascent()));
-    d.width = int(std::ceil(face.advance)) + 7;
-    d.height = d.baseline + int(std::ceil(fm.descent())) + 3;
-    QImage image(d.width, d.height, QImage::Format_RGB32);
-    const QColor page = lightOnDark ? QColor(0, 0, 0) : QColor(255, 255, 255);
-    image.fill(page);
-    {
-      QPainter p(&image);
-      p.setFont(font);
-      p.setPen(lightOnDark ? QColor(255, 255, 255) : QColor(0, 0, 0));
-      p.drawText(QPointF(d.left, d.baseline), QString(c));
-    }
-    d.value.assign(size_t(d.width) * size_t(d.height), 0.0f);
-    float strongest = 0.0f;
-    for (int y = 0; y < d.height; ++y) {
-      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      for (int x = 0; x < d.width; ++x) {
-        const float v = float(std::abs(qGreen(row[x]) - page.green())) / 255.0f;
-        d.value[size_t(y) * size_t(d.width) + size_t(x)] = v;
-        strongest = std::max(strongest, v);
-      }
-    }
-    if (strongest > 0.0f) {
-      for (float& v : d.value) v /= strongest;
-    }
-    d.inkFrom.assign(size_t(d.height) + 1, 0.0);
-    for (int y = d.height - 1; y >= 0; --y) {
-      double row = 0.0;
-      for (int x = 0; x < d.width; ++x) row += d.value[size_t(y) * size_t(d.width) + size_t(x)];
-      d.inkFrom[size_t(y)] = d.inkFrom[size_t(y) + 1] + row;
-    }
-    for (int y = 0; y < d.height; ++y) {
-      if (d.inkFrom[size_t(y)] == d.inkFrom[size_t(y) + 1]) continue;
-      if (d.inkBottom == 0) d.inkTop = y;
-      d.inkBottom = y + 1;
-    }
-    d.inkLeftOf.assign(size_t(d.width) + 1, 0.0);
-    for (int x = 0; x < d.width; ++x) {
-      double column = 0.0;
-      for (int y = 0; y < d.height; ++y)
-        column += d.value[size_t(y) * size_t(d.width) + size_t(x)];
-      d.inkLeftOf[size_t(x) + 1] = d.inkLeftOf[size_t(x)] + column;
-    }
-    return d;
-  }
-
-  QMutex m_mutex;
-  QList<Face> m_faces;
-  QHash<Key, std::shared_ptr<Drawing>> m_drawings;
-  QHash<PairKey, bool> m_alike;
-  QHash<Key, std::shared_ptr<Set>> m_sets;
-};
-
-Drawings& drawings()
-{
-  static Drawings d;
-  return d;
-}
-
-// A cell of the line: its columns [x0, x1) of the crop and its ink as a share of its own
-// strongest pixel (a prompt draws its parts in colours of their own).
-struct Cell {
-  int x0 = 0;
-  int x1 = 0;
-  double left = 0.0;  // the cell's left edge, to a fraction of a pixel
-  int height = 0;
-  std::vector<float> value;
-  // The ink of the rows from each row on to the last, to bound a comparison early.
-  std::vector<double> inkFrom;
-  bool inked = false;
-};
-
-Cell cellOf(const LineInk& ink, double left, double pitch)
-{
-  Cell c;
-  const int w = int(ink.columns.size());
-  c.height = w > 0 ? int(ink.contrast.size()) / w : 0;
-  c.left = left;
-  c.x0 = std::max(0, int(std::lround(left)));
-  c.x1 = std::min(w, int(std::lround(left + pitch)));
-  if (c.x1 <= c.x0 || c.height <= 0) return c;
-  const int cw = c.x1 - c.x0;
-  c.value.assign(size_t(cw) * size_t(c.height), 0.0f);
-  int strongest = 0;
-  for (int y = 0; y < c.height; ++y) {
-    for (int x = c.x0; x < c.x1; ++x)
-      strongest = std::max(strongest, int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]));
-  }
-  if (strongest <= ink.threshold) return c;
-  c.inked = true;
-  for (int y = 0; y < c.height; ++y) {
-    for (int x = c.x0; x < c.x1; ++x)
-      c.value[size_t(y) * size_t(cw) + size_t(x - c.x0)] =
-          float(ink.contrast[size_t(y) * size_t(w) + size_t(x)]) / float(strongest);
-  }
-  c.inkFrom.assign(size_t(c.height) + 1, 0.0);
-  for (int y = c.height - 1; y >= 0; --y) {
-    double row = 0.0;
-    for (int x = 0; x < cw; ++x) row += c.value[size_t(y) * size_t(cw) + size_t(x)];
-    c.inkFrom[size_t(y)] = c.inkFrom[size_t(y) + 1] + row;
-  }
-  return c;
-}
-
-// How unlike a cell is a drawing laid with its baseline at row `baseline` of the crop and its
-// cell's left edge `shift` columns off the cell's: the ink either has where the other has none,
-// as a share of the ink of both. Where the cell cannot come closer than `beyond` however the
-// rest lies, more than `beyond` is returned without the rest. With `whole`, the drawing's ink
-// above and below the cell's rows counts as ink the cell lacks: a glyph drawn taller than the
-// line's is no glyph of it.
-//
-// Every value is a multiple of 2^-31 (a share of 255 levels or fewer) and a cell and a drawing
-// hold few of them, so that every sum of them, and of their differences and sums as floats, is
-// exact in a double whatever its order: the rows the drawing has no ink in add the cell's ink
-// there, which its sums hold, and how far the two inks are apart bounds the comparison before
-// a pixel is compared.
-double unlike(const Cell& c, const Drawing& d, int baseline, int shift, double beyond, bool whole)
-{
-  // A cell without ink is as unlike every drawing as can be.
-  if (c.inkFrom.size() != size_t(c.height) + 1) return 1.0;
-  const int cw = c.x1 - c.x0;
-  // Crop column x is the drawing's column x - origin, crop row y its row y - down.
-  const int origin = int(std::floor(c.left)) - int(std::floor(d.left)) + shift;
-  const int down = baseline - d.baseline;
-  // The crop's columns the drawing covers, [from, to), and the cell's rows its ink reaches,
-  // [top, bottom); outside them it adds nothing.
-  const int from = std::clamp(origin, c.x0, c.x1);
-  const int to = std::clamp(origin + d.width, from, c.x1);
-  const int top = to > from ? std::clamp(down + d.inkTop, 0, c.height) : 0;
-  const int bottom = to > from ? std::clamp(down + d.inkBottom, top, c.height) : 0;
-  const double cellInk = c.inkFrom.front();
-  // What is left to add to `both` is at most the ink of the rest of the cell's rows and of the
-  // drawing's. A comparison is given up only well clear of the rounding of its sums.
-  const bool bounded = std::isfinite(beyond);
-  const double margin = 1e-9 * (1.0 + beyond);
-  // The ink either has alone is at least what one has more than the other, told where the
-  // cell's rows hold all of the drawing's; the pixels' sums and differences, rounded to floats,
-  // are covered by the slack.
-  if (bounded && cellInk > 0.0 && down + d.inkTop >= 0 && down + d.inkBottom <= c.height) {
-    const double drawn =
-        to > from ? d.inkLeftOf[size_t(to - origin)] - d.inkLeftOf[size_t(from - origin)] : 0.0;
-    if (std::abs(cellInk - drawn) / (cellInk + drawn) * (1.0 - 1e-6) > beyond + margin)
-      return beyond + 1.0;
-  }
-  double differ = cellInk - (c.inkFrom[size_t(top)] - c.inkFrom[size_t(bottom)]);
-  double both = differ;
-  auto outside = [&](int row) {
-    const float* b = d.value.data() + size_t(row) * size_t(d.width);
-    for (int x = from; x < to; ++x) {
-      differ += b[x - origin];
-      both += b[x - origin];
-    }
-  };
-  if (whole && to > from) {
-    for (int row = d.inkTop; row < std::min(d.inkBottom, -down); ++row) outside(row);
-  }
-  for (int y = top; y < bottom; ++y) {
-    const float* a = c.value.data() + size_t(y) * size_t(cw);
-    const int row = y - down;
-    const float* b = d.value.data() + size_t(row) * size_t(d.width);
-    for (int x = c.x0; x < from; ++x) {
-      differ += a[x - c.x0];
-      both += a[x - c.x0];
-    }
-    for (int x = from; x < to; ++x) {
-      differ += std::abs(a[x - c.x0] - b[x - origin]);
-      both += a[x - c.x0] + b[x - origin];
-    }
-    for (int x = to; x < c.x1; ++x) {
-      differ += a[x - c.x0];
-      both += a[x - c.x0];
-    }
-    if (bounded &&
-        differ > (beyond + margin) * (both + c.inkFrom[size_t(y) + 1] - c.inkFrom[size_t(bottom)] +
-                                      d.inkFrom[size_t(row) + 1]))
-      return beyond + 1.0;
-  }
-  if (whole && to > from) {
-    for (int row = std::max(d.inkTop, c.height - down); row < d.inkBottom; ++row) outside(row);
-  }
-  return both > 0.0 ? differ / both : 1.0;
-}
-
-// The drawing's phase nearest to the fraction of a pixel the cell starts at.
-int phaseOf(const Cell& c)
-{
-  const double fraction = c.left - std::floor(c.left);
-  return int(std::lround(fraction * kPhases)) % kPhases;
-}
-
-struct Match {
-  double unlikeness = 1.0;
-  int baseline = 0;
-  // The drawing that lies so, and where: crop column x, row y is its column x - origin, row
-  // y - down.
-  const Drawing* drawing = nullptr;
-  int origin = 0;
-  int down = 0;
-  bool bold = false;
-};
-
-// Where two glyphs' drawings, each at its closest lie, differ, how far the cell's ink goes the
-// first's way: 1 where the cell is the first there, -1 where it is the second, 0 where no pixel
-// tells them apart.
-double towardFirst(const Cell& c, const Match& first, const Match& second)
-{
-  if (!first.drawing || !second.drawing) return 0.0;
-  const int cw = c.x1 - c.x0;
-  double toward = 0.0;
-  double apart = 0.0;
-  for (int y = 0; y < c.height; ++y) {
-    for (int x = c.x0; x < c.x1; ++x) {
-      const float v = c.value[size_t(y) * size_t(cw) + size_t(x - c.x0)];
-      const float a = first.drawing->at(x - first.origin, y - first.down);
-      const float b = second.drawing->at(x - second.origin, y - second.down);
-      toward += std::abs(v - b) - std::abs(v - a);
-      apart += std::abs(a - b);
-    }
-  }
-  return apart > 0.0 ? toward / apart : 0.0;
-}
-
-// The closest lie of a glyph's drawings in either weight over a cell, at the phases and columns
-// around the cell's own and the baselines `from` to `to`. Where the closest lies further off than
-// `within`, the match found only tells that: its unlikeness is more than `within`.
-Match closest(const Cell& c, const Face& face, QChar glyph, bool lightOnDark, int from, int to,
-              bool whole = false, double within = std::numeric_limits<double>::infinity())
-{
-  Match best;
-  const int own = phaseOf(c);
-  // The lie at the cell's own phase and column, in the middle of the baselines, is near the
-  // closest as a rule: no lie further off than it can be the closest, and the comparisons of
-  // those are given up early. The lies are still weighed in their order, the first of equally
-  // close ones found.
-  const Drawings::Set& set = drawings().all(face, glyph, lightOnDark);
-  const double near =
-      std::min(within, unlike(c, *set[size_t(own)], (from + to) / 2, 0, within, whole));
-  for (size_t w = 0; w < std::size(kWeights); ++w) {
-    const bool bold = kWeights[w];
-    for (int phase = 0; phase < kPhases; ++phase) {
-      const Drawing& d = *set[w * kPhases + size_t(phase)];
-      // Phases past the cell's own stand for a column to the right of it, and before it to the
-      // left, so the shifts together run a column and a quarter either way.
-      for (int shift = -1; shift <= 1; ++shift) {
-        const int wrap = phase > own + kPhases / 2 ? -1 : phase < own - kPhases / 2 ? 1 : 0;
-        for (int b = from; b <= to; ++b) {
-          const double u = unlike(c, d, b, shift + wrap,
-                                  best.drawing ? std::min(near, best.unlikeness) : near, whole);
-          // A font without the glyph draws nothing; that drawing still tells how far the
-          // cell is from it.
-          if (u < best.unlikeness || !best.drawing)
-            best = {u,
-                    b,
-                    &d,
-                    int(std::floor(c.left)) - int(std::floor(d.left)) + shift + wrap,
-                    b - d.baseline,
-                    bold};
-        }
-      }
-    }
-  }
-  return best;
-}
-
-// Whether two faces draw each of `glyphs` alike, pixel for pixel, in either weight and at every
-// phase: a face drawn as one already weighed lies over the cells alike. One font is often
-// installed under several names (the regional families of a CJK font draw one set of Latin
-// letters), and weighing it once a line keeps the matching's time down.
-bool drawnAlike(const Face& a, const Face& b, const QString& glyphs, bool lightOnDark)
-{
-  for (const QChar g : glyphs) {
-    if (!drawings().alike(a, b, g, lightOnDark)) return false;
-  }
-  return true;
-}
-
-// A glyph's ink as the cell steps measure it, from `value(x, y)` (a share of the glyph's
-// strongest pixel) over the columns [x0, x1) and rows [0, height): ink is what reaches half the
-// strongest pixel, as for the line's own cells and the font's drawings alike.
-template <typename Value>
-cellsteps::CellInk inkOf(const Value& value, int x0, int x1, int height)
-{
-  cellsteps::CellInk c;
-  c.width = std::max(1, x1 - x0);
-  c.pixels.assign(size_t(c.width) * size_t(std::max(0, height)), 0);
-  c.contrast.assign(c.pixels.size(), 0);
-  c.threshold = 127;
-  for (int y = 0; y < height; ++y) {
-    int count = 0;
-    for (int x = x0; x < x1; ++x) {
-      const float v = std::clamp(value(x, y), 0.0f, 1.0f);
-      const size_t at = size_t(y) * size_t(c.width) + size_t(x - x0);
-      c.contrast[at] = uint8_t(std::lround(v * 255.0f));
-      if (c.contrast[at] <= c.threshold) continue;
-      c.pixels[at] = 1;
-      ++count;
-    }
-    if (count == 0) continue;
-    c.widest = std::max(c.widest, count);
-    if (c.bottom >= 0 && c.bottom < y - 1) c.lastEmptyRow = y - 1;
-    if (c.top < 0) {
-      c.top = y;
-      c.topWidth = count;
-    }
-    c.bottom = y;
-    c.bottomWidth = count;
-  }
-  return c;
-}
-
-cellsteps::CellInk inkOf(const Cell& c)
-{
-  const int cw = c.x1 - c.x0;
-  return inkOf([&](int x, int y) { return c.value[size_t(y) * size_t(cw) + size_t(x - c.x0)]; },
-               c.x0, c.x1, c.height);
-}
-
-// A drawing's ink where it lies as `m` over the cell, seen through the cell's columns alone.
-cellsteps::CellInk inkOf(const Cell& c, const Match& m)
-{
-  if (!m.drawing) return {};
-  return inkOf([&](int x, int y) { return m.drawing->at(x - m.origin, y - m.down); }, c.x0, c.x1,
-               c.height);
 }
 
 // Where most of the line's inked columns end: a row on the baseline's line, under which the
@@ -737,8 +231,11 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     }
     return best;
   };
-  // The font that draws the telling letters closest, and its baseline: the middle of theirs.
-  double bestFont = 1.0;
+  // The font that draws the telling letters closest, and its baseline: the middle of theirs. A
+  // face whose middle lies further off than a font's letters lie over its drawings is none of
+  // the line's fonts, however it compares with the others: the closest so far starts there, so
+  // that the first faces weighed are given up as early as the later ones.
+  double bestFont = std::nextafter(kSameFont, 1.0);
   // The most unlike its drawing any of the line's telling letters lies in that font: how
   // closely the line's own glyphs lie over the font's drawings where nothing is in doubt.
   double leastLike = 1.0;
@@ -774,6 +271,7 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     std::vector<double> unlikeness;
     bool ruledOut = false;
     size_t noCloser = 0;
+    size_t firstFurther = 0;
     for (const auto& [c, i] : tellingCells) {
       const Match m = closestOf(c, f, i, sure < 3, within);
       matches.push_back(m);
@@ -784,12 +282,12 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
       }
       // A face that draws most of the first few letters unlike the line's is not its font. A
       // prompt's user and host, drawn bold, may be two of them, lying further off the bold
-      // drawings than the rest of the line lies off the regular ones.
-      if (unlikeness.size() == kFirstLetters) {
-        std::vector<double> first = unlikeness;
-        std::sort(first.begin(), first.end());
-        ruledOut = first.at((first.size() - 1) / 2) > kSameFont;
-        if (ruledOut) break;
+      // drawings than the rest of the line lies off the regular ones. The middle of the first
+      // few lies further off as soon as more of them do than can lie under it.
+      if (unlikeness.size() <= kFirstLetters && m.unlikeness > kSameFont &&
+          ++firstFurther >= kFirstLetters - (kFirstLetters - 1) / 2) {
+        ruledOut = true;
+        break;
       }
     }
     if (ruledOut) continue;
@@ -815,6 +313,11 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     }
   }
   if (bestFont > kSameFont) return;
+  // A glyph further off than this is not written whichever it is (it lies further off than a
+  // glyph found may, and than the line's letters lie off theirs), and as the second closest it
+  // leaves the closest clearly closer whatever its own place: how far off it is is not needed.
+  const double settled =
+      std::max(leastLike, kSameGlyph + std::max(kClearlyCloser, kCloserShare * kSameGlyph)) + 1e-9;
   for (const qsizetype i : std::as_const(doubtful)) {
     const Cell c = cellOf(ink, left.at(i), cells.pitch);
     if (!c.inked) continue;
@@ -824,16 +327,17 @@ void lookAlikesByTheirFonts(QString* text, const LineInk& ink, const LineCells& 
     QChar chosen;
     Match chosenMatch;
     Match secondMatch;
-    Match readMatch;
+    // The one read is needed however far it lies. Another further off than it is neither what
+    // is written (the one read lies closer) nor, where another is, the second closest.
+    const Match readMatch = closest(c, face, text->at(i), ink.lightOnDark, baseline, baseline);
     for (const char16_t* g = group; *g; ++g) {
       const QChar glyph(*g);
-      // A glyph further off than the second closest so far is neither of the two closest: only
-      // the one read is needed however far it lies.
-      const Match m =
-          closest(c, face, glyph, ink.lightOnDark, baseline, baseline, false,
-                  glyph == text->at(i) ? std::numeric_limits<double>::infinity() : second);
+      // A glyph further off than the second closest so far is neither of the two closest.
+      const Match m = glyph == text->at(i)
+                          ? readMatch
+                          : closest(c, face, glyph, ink.lightOnDark, baseline, baseline, false,
+                                    std::min({second, settled, readMatch.unlikeness}));
       const double u = m.unlikeness;
-      if (glyph == text->at(i)) readMatch = m;
       if (u < best) {
         secondMatch = chosenMatch;
         chosenMatch = m;
