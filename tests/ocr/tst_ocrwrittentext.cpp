@@ -1712,6 +1712,31 @@ class TstOcrWrittenText : public QObject {
   }
   void roundGlyphsAreMeasuredOnTheirRings() { readsTheSampleAsWritten(); }
 
+  // The Latin letters of a CJK face stand loosely, two straight stems side by side ("in", "ll")
+  // as far apart as half a word gap, and its word gaps are narrow: measured against those widest
+  // letter gaps, the word gaps fell short of the margin and the line's spaces were lost
+  // ("Installingmillions", "Mail45invoicesto Rome"). Words of such stems alone gain no space.
+  void wordGapsOfALooselySpacedFaceComeBackAsWritten_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString family = QStringLiteral("Noto Sans CJK SC");
+    const QList<TextSample> lines{
+        {QStringLiteral("Installing millions"), family, 13, true},
+        {QStringLiteral("Installing millions"), family, 18, true},
+        {QStringLiteral("Initializing lists"), family, 15, true},
+        {QStringLiteral("Hello, William"), family, 14, true},
+        {QStringLiteral("Hello, William"), family, 15},
+        {QStringLiteral("Mail 45 invoices to Rome"), family, 13, true},
+        {QStringLiteral("Mail 45 invoices to Rome"), family, 14},
+        {QStringLiteral("Pin all 38 images on a board"), family, 17},
+        // Guards: one word.
+        {QStringLiteral("Uninstalling"), family, 13, true},
+        {QStringLiteral("Unlimited"), family, 18, true},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void wordGapsOfALooselySpacedFaceComeBackAsWritten() { readsTheSampleAsWritten(); }
+
   // Rows of an invoice or a table in a proportional font: cells far apart on one baseline come
   // back one space apart (or as lines of their own), the words inside a cell as written.
   void invoiceRowsComeBackAsWritten_data()
