@@ -1737,6 +1737,27 @@ class TstOcrWrittenText : public QObject {
   }
   void wordGapsOfALooselySpacedFaceComeBackAsWritten() { readsTheSampleAsWritten(); }
 
+  // A serif face draws its small l with a flag and a foot, as its figure one, and an l beside a
+  // one was read as one ("al115", "Al1 17"). The line's own ones among figures and l's among
+  // letters show how the face draws each, here their tops. Guards: figures that open a number
+  // after a word stay ones, in faces whose one stands far wider than its l.
+  void onesAndLsAreToldByTheLinesOwn_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString roman = QStringLiteral("Nimbus Roman");
+    const QList<TextSample> lines{
+        {QStringLiteral("Sell all 15 tickets"), roman, 14},
+        {QStringLiteral("Sell all 15 tickets"), roman, 17, true},
+        {QStringLiteral("All 17 files are locked"), roman, 11, true},
+        {QStringLiteral("All 17 files are locked"), roman, 17, true},
+        {QStringLiteral("Update 12.17.4 is ready"), QStringLiteral("Liberation Sans"), 13, true},
+        {QStringLiteral("Version 11.2 is out now"), QStringLiteral("Nimbus Sans"), 12},
+        {QStringLiteral("Sell all 15 tickets"), QStringLiteral("DejaVu Serif"), 16},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void onesAndLsAreToldByTheLinesOwn() { readsTheSampleAsWritten(); }
+
   // Rows of an invoice or a table in a proportional font: cells far apart on one baseline come
   // back one space apart (or as lines of their own), the words inside a cell as written.
   void invoiceRowsComeBackAsWritten_data()
