@@ -3,13 +3,15 @@
 // one more of that letter, a stroke read as an i without the i's dot (or as an H, one stem where
 // an H has two, or as an l) is an l or a capital I by where its top stands, and a round glyph is a
 // small o or an O or zero by whether its top stands at the small letters' height or at the
-// capitals' and digits'.
+// capitals' and digits'; a one beside letters and an l beside figures are measured against the
+// line's own ones and l's.
 #include "ocr/linetext.h"
 
 #include "ocr/linetextsteps.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace dravik::ocr {
@@ -27,6 +29,10 @@ constexpr double kSolidStroke = 0.7;
 // ascender above the capitals' height by a twentieth of the em or more (a pixel at 15 px), and
 // hinting may round either to the same row, where only the top row's coverage tells.
 constexpr double kHeightsApart = 0.35;
+// The least difference between a face's one and its l, in the width of their ink and the height
+// of their tops, that the line's glyphs show apart from the place of a glyph in a pixel.
+constexpr double kWidthsApart = 0.8;
+constexpr double kTopsApart = 0.25;
 
 // A run of columns with ink, bounded by empty columns on either side.
 struct InkRun {
@@ -37,6 +43,7 @@ struct InkRun {
   bool broken = false;  // a row without ink between its top and bottom (an i's dot)
   double faintest = 0;  // the faintest row between its top and bottom, as a share of its typical
   double topExact = 0;  // its top with the top row's coverage taken as a part of a pixel
+  double inkWidth = 0;  // its width with each column counted by its strongest pixel's share
   int width() const { return end - first; }
   double centre() const { return (first + end - 1) / 2.0; }
 };
@@ -96,6 +103,13 @@ QList<InkRun> inkRuns(const LineInk& ink)
     const double coverTop = std::min(kFullRow, sums.front() / typical);
     const double coverAbove = std::min(kFullRow, above / typical);
     r.topExact = r.top + (1.0 - coverTop) - coverAbove;
+    const double strongest = std::max(1, ink.strongest);
+    for (int c = r.first; c < r.end; ++c) {
+      int most = 0;
+      for (int y = r.top; y <= r.bottom; ++y)
+        most = std::max(most, int(ink.contrast[size_t(y) * size_t(w) + size_t(c)]));
+      r.inkWidth += std::min(1.0, most / strongest);
+    }
     runs.append(r);
   }
   return runs;
@@ -207,6 +221,88 @@ QList<int> alignToRuns(const QList<InkRun>& runs, const QList<PlacedChar>& marks
     if (k > 0) last = from[at(k, last)];
   }
   return run;
+}
+
+// Where a figure one and a small l stand on one line, the line's own glyphs tell how its face
+// draws each: the ones among figures and the l's among letters. A glyph read as the one beside a
+// letter, or as the l beside a figure, is the other where its ink stands as the other's does, in
+// every measure in which the line's ones and l's clearly differ: the width of its ink (a serif
+// face's one stands on a foot wider than the l's, a sans-serif face's one has a flag) and the
+// height of its top. Where the two are drawn alike, or the line shows no glyph of either, the
+// reading stands.
+void onesAndLsByTheLine(QList<PlacedChar>* marks, const QList<InkRun>& runs, const QList<int>& on,
+                        const std::function<bool(int)>& alone)
+{
+  const int n = int(marks->size());
+  auto beside = [&](int k, const std::function<bool(const QString&)>& is) {
+    return (k > 0 && is(marks->at(k - 1).text)) || (k + 1 < n && is(marks->at(k + 1).text));
+  };
+  auto digit = [](const QString& c) { return c.size() == 1 && isAsciiDigit(c.at(0)); };
+  auto letter = [](const QString& c) {
+    return c.size() == 1 && c.at(0).unicode() < 0x80 && c.at(0).isLetter();
+  };
+  const QString one = QStringLiteral("1");
+  const QString ell = QStringLiteral("l");
+  QList<const InkRun*> ones;
+  QList<const InkRun*> ells;
+  QList<int> doubtful;
+  for (int k = 0; k < n; ++k) {
+    const QString& c = marks->at(k).text;
+    if ((c != one && c != ell) || !alone(k)) continue;
+    const bool letterBeside = beside(k, letter);
+    const bool digitBeside = beside(k, digit);
+    if (c == one && !letterBeside) ones.append(&runs.at(on.at(k)));
+    if (c == ell && !digitBeside) ells.append(&runs.at(on.at(k)));
+    if ((c == one && letterBeside) || (c == ell && digitBeside)) doubtful.append(k);
+  }
+  if (ones.isEmpty() || ells.isEmpty() || doubtful.isEmpty()) return;
+  // Each measure: how the line's ones and l's stand on it, and whether they clearly differ (their
+  // middles apart by the least that tells, each glyph off its own middle by less than a third of
+  // the way to the other's).
+  struct Measure {
+    std::function<double(const InkRun&)> of;
+    double least;
+  };
+  const Measure measures[] = {
+      {[](const InkRun& r) { return r.inkWidth; }, kWidthsApart},
+      {[](const InkRun& r) { return r.topExact; }, kTopsApart},
+  };
+  struct Told {
+    double one;
+    double ell;
+    std::function<double(const InkRun&)> of;
+  };
+  QList<Told> told;
+  for (const Measure& m : measures) {
+    QList<double> o;
+    QList<double> l;
+    for (const InkRun* r : ones) o.append(m.of(*r));
+    for (const InkRun* r : ells) l.append(m.of(*r));
+    const double mo = *median(o);
+    const double ml = *median(l);
+    const double apart = std::abs(ml - mo);
+    if (apart < m.least) continue;
+    bool tight = true;
+    for (const double v : o) tight = tight && std::abs(v - mo) < apart / 3;
+    for (const double v : l) tight = tight && std::abs(v - ml) < apart / 3;
+    if (tight) told.append({mo, ml, m.of});
+  }
+  if (told.isEmpty()) return;
+  for (const int k : doubtful) {
+    const InkRun& r = runs.at(on.at(k));
+    QString& c = (*marks)[k].text;
+    // Where the glyph stands between the ones (0) and the l's (1) on each measure that tells:
+    // within a quarter of the way of the other's middle, nearer than the other's own glyphs need.
+    bool likeL = true;
+    bool likeOne = true;
+    for (const Told& t : told) {
+      const double at = (t.of(r) - t.one) / (t.ell - t.one);
+      likeL = likeL && at >= 0.75;
+      likeOne = likeOne && at <= 0.25;
+    }
+    if (c == one && likeL) c = ell;
+    if (c == ell && likeOne) c = one;
+  }
 }
 
 }  // namespace
@@ -399,6 +495,7 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
         c = digitBeside ? QStringLiteral("0") : QStringLiteral("O");
     }
   }
+  onesAndLsByTheLine(marks, runs, on, alone);
 }
 
 void stemsOpeningWords(QString* text)

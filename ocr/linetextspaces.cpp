@@ -176,9 +176,14 @@ double wordGapThreshold(const QList<double>& gaps, int inkHeight, ScriptChange b
     for (qsizetype k = 0; k < gaps.size(); ++k)
       narrowRoom = narrowRoom || (cellRoom(k) && gaps.at(k) < typicalLetterGap + groupsApart);
     // A face that spaces its letters loosely and its words tightly (the Latin of a CJK face)
-    // leaves its word gaps short of the margin, yet twice as wide as its letter gaps.
-    const bool wider =
-        typicalWordGap >= typicalLetterGap + groupsApart || typicalWordGap >= 2 * typicalLetterGap;
+    // leaves its word gaps short of the margin, yet twice as wide as its letter gaps: as its
+    // widest ones, or, where two straight stems side by side stand as far apart as half a word
+    // gap ("in", "ll"), as its middle one, clearing the widest by half the margin.
+    const double middleLetterGap = sorted.at(letters / 2);
+    const bool wider = typicalWordGap >= typicalLetterGap + groupsApart ||
+                       typicalWordGap >= 2 * typicalLetterGap ||
+                       (typicalWordGap >= 2 * middleLetterGap &&
+                        typicalWordGap >= typicalLetterGap + 0.5 * groupsApart);
     const bool apart = wider && !narrowRoom &&
                        narrowestWordGap >= typicalLetterGap + std::max(1.0, 0.5 * groupsApart) &&
                        (!fewLetters || beside == ScriptChange::Present ||

@@ -1712,6 +1712,52 @@ class TstOcrWrittenText : public QObject {
   }
   void roundGlyphsAreMeasuredOnTheirRings() { readsTheSampleAsWritten(); }
 
+  // The Latin letters of a CJK face stand loosely, two straight stems side by side ("in", "ll")
+  // as far apart as half a word gap, and its word gaps are narrow: measured against those widest
+  // letter gaps, the word gaps fell short of the margin and the line's spaces were lost
+  // ("Installingmillions", "Mail45invoicesto Rome"). Words of such stems alone gain no space.
+  void wordGapsOfALooselySpacedFaceComeBackAsWritten_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString family = QStringLiteral("Noto Sans CJK SC");
+    const QList<TextSample> lines{
+        {QStringLiteral("Installing millions"), family, 13, true},
+        {QStringLiteral("Installing millions"), family, 18, true},
+        {QStringLiteral("Initializing lists"), family, 15, true},
+        {QStringLiteral("Hello, William"), family, 14, true},
+        {QStringLiteral("Hello, William"), family, 15},
+        {QStringLiteral("Mail 45 invoices to Rome"), family, 13, true},
+        {QStringLiteral("Mail 45 invoices to Rome"), family, 14},
+        {QStringLiteral("Pin all 38 images on a board"), family, 17},
+        // Guards: one word.
+        {QStringLiteral("Uninstalling"), family, 13, true},
+        {QStringLiteral("Unlimited"), family, 18, true},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void wordGapsOfALooselySpacedFaceComeBackAsWritten() { readsTheSampleAsWritten(); }
+
+  // A serif face draws its small l with a flag and a foot, as its figure one, and an l beside a
+  // one was read as one ("al115", "Al1 17"). The line's own ones among figures and l's among
+  // letters show how the face draws each, here their tops. Guards: figures that open a number
+  // after a word stay ones, in faces whose one stands far wider than its l.
+  void onesAndLsAreToldByTheLinesOwn_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString roman = QStringLiteral("Nimbus Roman");
+    const QList<TextSample> lines{
+        {QStringLiteral("Sell all 15 tickets"), roman, 14},
+        {QStringLiteral("Sell all 15 tickets"), roman, 17, true},
+        {QStringLiteral("All 17 files are locked"), roman, 11, true},
+        {QStringLiteral("All 17 files are locked"), roman, 17, true},
+        {QStringLiteral("Update 12.17.4 is ready"), QStringLiteral("Liberation Sans"), 13, true},
+        {QStringLiteral("Version 11.2 is out now"), QStringLiteral("Nimbus Sans"), 12},
+        {QStringLiteral("Sell all 15 tickets"), QStringLiteral("DejaVu Serif"), 16},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void onesAndLsAreToldByTheLinesOwn() { readsTheSampleAsWritten(); }
+
   // Rows of an invoice or a table in a proportional font: cells far apart on one baseline come
   // back one space apart (or as lines of their own), the words inside a cell as written.
   void invoiceRowsComeBackAsWritten_data()
