@@ -112,15 +112,7 @@ CellInk cellInk(const LineInk& ink, double origin, double pitch, int cell)
   for (int y = 0; y < h; ++y) {
     int count = 0;
     for (int x = 0; x < c.width; ++x) count += c.pixels[size_t(y) * size_t(c.width) + size_t(x)];
-    if (count == 0) continue;
-    c.widest = std::max(c.widest, count);
-    if (c.bottom >= 0 && c.bottom < y - 1) c.lastEmptyRow = y - 1;
-    if (c.top < 0) {
-      c.top = y;
-      c.topWidth = count;
-    }
-    c.bottom = y;
-    c.bottomWidth = count;
+    c.addRow(y, count);
   }
   return c;
 }

@@ -6,6 +6,7 @@
 
 #include "ocr/linetext.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,19 @@ struct CellInk {
   // contrast is not known), and the contrast beyond which a pixel is the glyph's ink.
   std::vector<uint8_t> contrast;
   int threshold = 0;
+  // Takes row y, with count pixels of ink, into the extents; rows come top to bottom.
+  void addRow(int y, int count)
+  {
+    if (count == 0) return;
+    widest = std::max(widest, count);
+    if (bottom >= 0 && bottom < y - 1) lastEmptyRow = y - 1;
+    if (top < 0) {
+      top = y;
+      topWidth = count;
+    }
+    bottom = y;
+    bottomWidth = count;
+  }
 };
 
 // The ink of cell `cell` of the grid `origin` + k * `pitch`, at its glyph's own contrast.

@@ -257,15 +257,7 @@ cellsteps::CellInk inkOf(const Value& value, int x0, int x1, int height)
       c.pixels[at] = 1;
       ++count;
     }
-    if (count == 0) continue;
-    c.widest = std::max(c.widest, count);
-    if (c.bottom >= 0 && c.bottom < y - 1) c.lastEmptyRow = y - 1;
-    if (c.top < 0) {
-      c.top = y;
-      c.topWidth = count;
-    }
-    c.bottom = y;
-    c.bottomWidth = count;
+    c.addRow(y, count);
   }
   return c;
 }
