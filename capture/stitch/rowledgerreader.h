@@ -85,11 +85,9 @@ class Reader {
   bool blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const;
   // Where each view shows the scroll bar's thumb, down the column the matching read it in.
   void findThumbs();
-  // Whether the view's thumb refutes placing it at place on the stretch: the views there and
-  // their thumbs' places keep to no one proportion with it.
-  bool thumbRefutes(const Stretch& st, int view, int place) const;
-  // The one fit in lo..hi of those given that the thumb does not refute, where it refutes every
-  // other; INT_MIN where it leaves none or several.
+  // The one fit in lo..hi of those given that the view's thumb does not refute, where it refutes
+  // every other: with it there, the views of the stretch and their thumbs' places keep to no one
+  // proportion. INT_MIN where it leaves none or several.
   int thumbSingles(const Stretch& st, int view, const std::vector<int>& fits, long long lo,
                    long long hi) const;
   // The interval the motion allows for the view on stretch s, and its best guess.

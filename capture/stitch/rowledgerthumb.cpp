@@ -81,9 +81,10 @@ void Reader::findThumbs()
                                      .arg(views.size());
 }
 
-bool Reader::thumbRefutes(const Stretch& st, int view, int place) const
+int Reader::thumbSingles(const Stretch& st, int view, const std::vector<int>& fits, long long lo,
+                         long long hi) const
 {
-  if (size_t(view) >= m_thumbs.size() || !m_thumbs[size_t(view)].found) return false;
+  if (size_t(view) >= m_thumbs.size() || !m_thumbs[size_t(view)].found) return INT_MIN;
   const Thumb& mine = m_thumbs[size_t(view)];
   const int length = mine.end - mine.top;
   // The views of the stretch whose thumb is as long (a page that grew changes the proportion),
@@ -98,26 +99,24 @@ bool Reader::thumbRefutes(const Stretch& st, int view, int place) const
   // Two places at least measure the proportion; where the stretch's own thumbs keep to no line
   // (a thumb drawn late), they witness nothing.
   std::sort(points.begin(), points.end());
-  if (points.size() < 2 || points.front().first == points.back().first) return false;
-  double lo = 0.0;
-  double hi = 1.0e9;
-  narrowRatio(points, &lo, &hi);
-  if (lo > hi) return false;
-  const std::vector<std::pair<int, int>> withPlace{{place, mine.top}};
-  for (const auto& p : points) {
-    narrowRatio({p, withPlace.front()}, &lo, &hi);
-    if (lo > hi) return true;
-  }
-  return false;
-}
-
-int Reader::thumbSingles(const Stretch& st, int view, const std::vector<int>& fits, long long lo,
-                         long long hi) const
-{
-  if (size_t(view) >= m_thumbs.size() || !m_thumbs[size_t(view)].found) return INT_MIN;
+  if (points.size() < 2 || points.front().first == points.back().first) return INT_MIN;
+  double least = 0.0;
+  double most = 1.0e9;
+  narrowRatio(points, &least, &most);
+  if (least > most) return INT_MIN;
+  // A fit the thumb refutes leaves no proportion that keeps the view's thumb on the line too.
+  auto refuted = [&](int place) {
+    double a = least;
+    double b = most;
+    for (const auto& p : points) {
+      narrowRatio({p, {place, mine.top}}, &a, &b);
+      if (a > b) return true;
+    }
+    return false;
+  };
   int single = INT_MIN;
   for (const int d : fits) {
-    if (d < lo || d > hi || thumbRefutes(st, view, d)) continue;
+    if (d < lo || d > hi || refuted(d)) continue;
     if (single != INT_MIN) return INT_MIN;
     single = d;
   }
