@@ -312,6 +312,7 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     m.rowsHi = spreadHi;
   }
   m.rowsLikely = m.exact() ? m.rowsLo : (likely >= m.rowsLo && likely <= m.rowsHi ? likely : 0);
+  learnGlideParts(m, ledger, stretches, stretchOf, lastInked);
   return m;
 }
 

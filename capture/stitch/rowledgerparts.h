@@ -192,6 +192,12 @@ struct Motion {
   // The size the measures most likely give where they leave it between those two: the one the
   // glide seen gives, leaving out the measures at odds with it. 0: none.
   long long rowsLikely = 0;
+  // How much of a notch a glide has shown by each frame of its age (0: the frame it is counted
+  // with), least and most, in parts of the notch, as notches on ink showed it and every step on
+  // ink bears out (rowledgerglide.cpp). Empty where not known: a notch still gliding may then
+  // have shown anything from none of it to all.
+  std::vector<double> partLeast;
+  std::vector<double> partMost;
   // Notches turned down and up through each frame (entry f + 1 for frame f).
   std::vector<int> downs;
   std::vector<int> ups;
@@ -210,6 +216,11 @@ struct Motion {
   {
     Motion c = *this;
     c.glide = cautiousGlide;
+    // The parts were measured over the glide seen; over another they say nothing.
+    if (c.glide != glide) {
+      c.partLeast.clear();
+      c.partMost.clear();
+    }
     return c;
   }
   int frames() const { return int(downs.size()) - 1; }
@@ -266,7 +277,16 @@ struct Motion {
     notchesBetween(a, b, &least, &most);
     *lo = least >= 0 ? least * rowsLo : std::max<long long>(least * rowsHi, -kUnbounded);
     *hi = most >= 0 ? std::min<long long>(most * rowsHi, kUnbounded) : most * rowsLo;
+    if (!partLeast.empty() && rowsHi < kUnbounded) {
+      long long glo = 0;
+      long long ghi = 0;
+      rowsByParts(a, b, &glo, &ghi);
+      *lo = std::max(*lo, glo);
+      *hi = std::min(*hi, ghi);
+    }
   }
+  // The same by the parts of each notch the glide has shown at a and at b, to the row.
+  void rowsByParts(int a, int b, long long* lo, long long* hi) const;
 };
 
 // Stretches joined by what is known of their places: each one's place from its group's first.
@@ -313,6 +333,12 @@ Candidates candidatesFor(const Ids& v, const Prefix& pv, Stretch& s,
 // none).
 Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretches,
                    const std::vector<int>& stretchOf);
+
+// The parts of a notch a glide shows frame by frame, from the views on ink of m's stretches;
+// left unknown where too few notches show them, or where a step on ink is at odds with them.
+// lastInked: the last view on ink, which may rest where the page's end stopped it.
+void learnGlideParts(Motion& m, const RowLedger& ledger, const std::vector<Stretch>& stretches,
+                     const std::vector<int>& stretchOf, int lastInked);
 
 }  // namespace ledger
 }  // namespace dravik

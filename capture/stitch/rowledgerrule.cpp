@@ -268,6 +268,16 @@ LedgerReading Reader::read()
                                      .arg(motion.glide)
                                      .arg(motion.rowsLo)
                                      .arg(motion.rowsHi);
+  if (lcStitch().isDebugEnabled() && !motion.partLeast.empty()) {
+    QStringList parts;
+    for (size_t age = 0; age < motion.partLeast.size(); ++age)
+      parts << QStringLiteral("%1-%2")
+                   .arg(motion.partLeast[age], 0, 'f', 2)
+                   .arg(motion.partMost[age], 0, 'f', 2);
+    qCDebug(lcStitch).noquote() << QStringLiteral(
+                                       "ledger: a glide shows of a notch, frame by frame: %1")
+                                       .arg(parts.join(QLatin1Char(' ')));
+  }
   if (lcStitch().isDebugEnabled()) {
     // Each view's first frame and how long it stood, and the notches counted with each frame.
     QStringList shown;

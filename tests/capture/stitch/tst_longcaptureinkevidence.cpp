@@ -220,6 +220,18 @@ void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete_data()
   // rows like its own, as its own rows show; no page's end stopped it.
   QTest::newRow("seed 311608, code, steady notches: the same view moved by whole notches")
       << quint32(311608);
+  // A window that glides, a view caught in a glide on rows that fit several places the whole
+  // notches allow: "its rows fit several places and the motion does not single one out". The
+  // part of a notch the glide had shown by then, as the capture's own notches showed it, allows
+  // one.
+  QTest::newRow("seed 322614, prose, smooth back up: a view caught in a glide")
+      << quint32(322614);
+  QTest::newRow("seed 322940, tables, smooth pauses: a table row in a glide")
+      << quint32(322940);
+  QTest::newRow("seed 323307, prose, smooth flings: the view a flick's glide brought")
+      << quint32(323307);
+  QTest::newRow("seed 322729, banners, smooth slow then a flick: a view in the flick's glide")
+      << quint32(322729);
 }
 
 void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete()
