@@ -19,7 +19,7 @@ using namespace dravik::testing;
 
 namespace {
 
-enum class Content { Dense, FarApart, BannerJump, BlankEnd, BlankTail };
+enum class Content { Dense, FarApart, BannerJump, BlankEnd, BlankTail, RepeatedRows };
 
 struct Scroll {
   // Notches turned with each frame after the first.
@@ -27,12 +27,35 @@ struct Scroll {
   int rowsPerNotch = 50;
   // Frames a notch takes to show whole (0: at once).
   int glide = 0;
+  // Whether each notch starts the glide again from where the view stands, towards where every
+  // notch so far leads, instead of adding its own glide to those still going.
+  bool restarts = false;
 };
 
 // Where the view stands at each frame: every notch moves the page by its rows, in even parts
 // over the glide, and the page's ends stop it.
 QList<int> offsetsOf(const Scroll& scroll, int maxOffset)
 {
+  if (scroll.restarts) {
+    // Eases out from where the view stood at the last notch to where all notches lead.
+    QList<int> offsets{0};
+    double from = 0.0;
+    double target = 0.0;
+    double at = 0.0;
+    int since = 0;
+    for (int f = 1; f <= scroll.notches.size(); ++f) {
+      if (scroll.notches[f - 1] != 0) {
+        from = at;
+        target += scroll.notches[f - 1] * scroll.rowsPerNotch;
+        since = 0;
+      }
+      ++since;
+      const double x = std::min(1.0, double(since) / double(scroll.glide + 1));
+      at = from + (target - from) * (1.0 - (1.0 - x) * (1.0 - x));
+      offsets << std::clamp(int(std::lround(at)), 0, maxOffset);
+    }
+    return offsets;
+  }
   QList<int> offsets{0};
   QList<std::pair<int, int>> turned;  // (frame, notches)
   for (int f = 1; f <= scroll.notches.size(); ++f) {
@@ -85,6 +108,7 @@ class TestLongCaptureRecord : public QObject {
     QTest::addColumn<bool>("told");
     // Rows the page is dragged on by its thumb after the notches, no notch turned (0: none).
     QTest::addColumn<int>("dragged");
+    QTest::addColumn<bool>("restarts");
     const int none = int(ScrollBarLook::None);
     const QList<int> steady = repeat({{2, 0}, {40, 1}, {3, 0}});
     // Bursts of three notches with rests between, so that a gliding window comes to rest.
@@ -92,35 +116,46 @@ class TestLongCaptureRecord : public QObject {
     for (int i = 0; i < 14; ++i) bursts << repeat({{1, 3}, {6, 0}});
     // Rows the matching never searches (a view under 192 rows): the record places them all.
     QTest::newRow("a view 150 rows tall, steady notches")
-        << Content::Dense << QSize(640, 150) << none << steady << 0 << false << 0;
+        << Content::Dense << QSize(640, 150) << none << steady << 0 << false << 0 << false;
     QTest::newRow("a view 150 rows tall, a window that glides")
-        << Content::Dense << QSize(640, 150) << none << bursts << 3 << false << 0;
+        << Content::Dense << QSize(640, 150) << none << bursts << 3 << false << 0 << false;
     // Pieces of text further apart than the view is tall: views of blank rows only between.
     QTest::newRow("pieces far apart, bursts")
-        << Content::FarApart << QSize(700, 300) << none << bursts << 0 << false << 0;
+        << Content::FarApart << QSize(700, 300) << none << bursts << 0 << false << 0 << false;
     QTest::newRow("pieces far apart, bursts, a window that glides")
-        << Content::FarApart << QSize(700, 300) << none << bursts << 3 << false << 0;
+        << Content::FarApart << QSize(700, 300) << none << bursts << 3 << false << 0 << false;
     // A thumb moves against the page in the side band it is drawn in.
     QTest::newRow("pieces far apart, a track in the view")
         << Content::FarApart << QSize(700, 300) << int(ScrollBarLook::Track) << bursts << 0
-        << false << 0;
+        << false << 0 << false;
     // Nothing shows how far the last notches took the view over the blank rows at the end.
     QTest::newRow("blank rows at the page's end, notches turned on past it")
         << Content::BlankEnd << QSize(700, 300) << none << repeat({{2, 0}, {30, 1}, {4, 0}}) << 0
-        << true << 0;
+        << true << 0 << false;
     // The view jumps past itself onto a banner like the one it left: the rows fit a few hundred
     // rows on, the notches say the view went further.
     QTest::newRow("a jump onto a banner met again")
         << Content::BannerJump << QSize(700, 400) << none
-        << repeat({{1, 0}, {5, 1}, {1, 14}, {3, 1}}) << 0 << true << 0;
+        << repeat({{1, 0}, {5, 1}, {1, 14}, {3, 1}}) << 0 << true << 0 << false;
     // Dragged by the thumb past the text onto the blank rows after it: the blank view that comes
     // with no notch stood nowhere the notches measure.
     QTest::newRow("a thumb dragged onto blank rows at the end")
         << Content::BlankTail << QSize(700, 300) << int(ScrollBarLook::Track)
-        << repeat({{2, 0}, {12, 1}, {3, 0}}) << 0 << true << 400;
+        << repeat({{2, 0}, {12, 1}, {3, 0}}) << 0 << true << 400 << false;
     QTest::newRow("dragged onto blank rows at the end, the bar outside the view")
         << Content::BlankTail << QSize(700, 300) << none << repeat({{2, 0}, {12, 1}, {3, 0}}) << 0
-        << true << 400;
+        << true << 400 << false;
+    // A table of rows alike, taller than the view, met while the window glides, in a window
+    // that starts its glide again at each notch: the parts of a notch its glides showed at rest
+    // are not those it shows when notches come faster, and must not place the table's views
+    // where they are not.
+    QList<int> paced = repeat({{6, 0}, {1, 1}, {5, 0}, {1, 2}, {6, 0}, {1, 1}, {6, 0}});
+    for (int i = 0; i < 12; ++i) paced << repeat({{1, 1}, {2, 0}});
+    paced << repeat({{1, 1}, {6, 0}, {1, 1}, {6, 0}, {1, 2}, {6, 0}});
+    for (int i = 0; i < 12; ++i) paced << repeat({{1, 1}, {2, 0}});
+    paced << repeat({{8, 0}});
+    QTest::newRow("a table of rows alike, a window that starts its glide again")
+        << Content::RepeatedRows << QSize(640, 260) << none << paced << 3 << false << 0 << true;
   }
 
   void theWheelPlacesWhatTheRowsLeaveOpen()
@@ -132,14 +167,28 @@ class TestLongCaptureRecord : public QObject {
     QFETCH(int, glide);
     QFETCH(bool, told);
     QFETCH(int, dragged);
-    const Scroll scroll{notches, 50, glide};
+    QFETCH(bool, restarts);
+    const Scroll scroll{notches, 50, glide, restarts};
     const int total = std::accumulate(notches.begin(), notches.end(), 0) * scroll.rowsPerNotch;
     // The page goes on past where the notches take the view (its text stops short of its end),
     // except where it ends short of them.
     const int pageHeight = content == Content::BlankEnd ? total * 3 / 4 + view.height()
                                                         : total + view.height() + 600 + dragged;
     QImage page;
-    if (content == Content::Dense || content == Content::BlankTail) {
+    if (content == Content::RepeatedRows) {
+      // Text, then a table of rows alike taller than the view, then text again.
+      page = denseText(m_sans, view.width(), pageHeight, 11);
+      QPainter p(&page);
+      const int tableTop = 2 * view.height();
+      const int tableRows = 2 * view.height();
+      p.fillRect(0, tableTop, view.width(), tableRows, QColor(250, 250, 250));
+      p.setPen(QColor(60, 60, 60));
+      for (int y = tableTop; y < tableTop + tableRows; y += 28) {
+        p.drawLine(0, y, view.width(), y);
+        p.drawText(QRect(12, y + 4, view.width() - 24, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("n/a"));
+      }
+    } else if (content == Content::Dense || content == Content::BlankTail) {
       page = denseText(m_sans, view.width(), pageHeight, 3);
       if (content == Content::BlankTail) {
         QPainter p(&page);
