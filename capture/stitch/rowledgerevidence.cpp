@@ -135,6 +135,52 @@ void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int 
   *guess = placeLast + int(std::lround(sorted[sorted.size() / 2] * elapsed));
 }
 
+int Reader::nextSingles(Pass& pass, const Motion& motion, int view, int s,
+                        const std::vector<int>& fits, int lo, int hi,
+                        const std::set<uint64_t>& flatSeen)
+{
+  const auto& views = m_ledger.views();
+  const int next = view + 1;
+  if (next >= int(views.size()) || !hasInk(next)) return INT_MIN;
+  Stretch& st = pass.stretches[size_t(s)];
+  const Candidates after = candidatesFor(next, st, flatSeen);
+  int nlo = 0;
+  int nhi = 0;
+  int guess = 0;
+  motionAllows(pass, &motion, next, s, &nlo, &nhi, &guess);
+  // The view stood at one place through all its frames; the one after came from there.
+  const RowLedger::View& shown = views[size_t(view)];
+  const int first = views[size_t(next)].firstFrame;
+  long long a = 0;
+  long long b = 0;
+  long long a2 = 0;
+  long long b2 = 0;
+  motion.rowsBetween(shown.firstFrame, first, &a, &b);
+  motion.rowsBetween(shown.firstFrame + shown.frames - 1, first, &a2, &b2);
+  a = std::max(a, a2);
+  b = std::min(b, b2);
+  if (a > b) return INT_MIN;
+  // A fit of this view is borne out where the view after has a fit, on ink or along blank rows,
+  // that the motion allows from the view before and from this one.
+  auto borneOut = [&](int d) {
+    const long long from = std::max<long long>(nlo, d + a);
+    const long long to = std::min<long long>(nhi, d + b);
+    if (from > to) return false;
+    for (const int e : after.ink)
+      if (e >= from && e <= to) return true;
+    for (const auto& [fa, fb] : after.flat)
+      if (fb >= from && fa <= to) return true;
+    return false;
+  };
+  int pick = INT_MIN;
+  for (const int d : fits) {
+    if (d < lo || d > hi || !borneOut(d)) continue;
+    if (pick != INT_MIN) return INT_MIN;
+    pick = d;
+  }
+  return pick;
+}
+
 bool Reader::ownRowsRefuteNotches(int view, int first, int last, const Motion& motion) const
 {
   // A view that stays the same through notches stood still, or moved by whole notches onto rows

@@ -139,6 +139,14 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
         continue;
       }
     }
+    // Rows that fit several places the motion allows: the view after may stand by one alone.
+    int byNext = INT_MIN;
+    if (place == INT_MIN && motion && motion->wheel && inkInside > 1) {
+      byNext = nextSingles(pass, *motion, v, current, c.ink, lo, hi, flatSeen);
+      if (byNext != INT_MIN &&
+          !(hi >= on.end() && sharedRowsRecur(v, pass.stretches[size_t(current)], byNext)))
+        place = byNext;
+    }
     if (motion)
       qCDebug(lcStitch).noquote()
           << QStringLiteral(
@@ -155,7 +163,9 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
                  .arg(guess)
                  .arg(place != INT_MIN ? QStringLiteral("placed at %1%2")
                                              .arg(place)
-                                             .arg(place == byThumb ? " by the thumb" : "")
+                                             .arg(place == byThumb  ? " by the thumb"
+                                                  : place == byNext ? " by the view after"
+                                                                    : "")
                                        : QStringLiteral("open"));
     if (place != INT_MIN) {
       pass.stretches[size_t(current)].place(v, m_views[size_t(v)], views[size_t(v)].rows, place);

@@ -224,14 +224,20 @@ void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete_data()
   // notches allow: "its rows fit several places and the motion does not single one out". The
   // part of a notch the glide had shown by then, as the capture's own notches showed it, allows
   // one.
-  QTest::newRow("seed 322614, prose, smooth back up: a view caught in a glide")
-      << quint32(322614);
-  QTest::newRow("seed 322940, tables, smooth pauses: a table row in a glide")
-      << quint32(322940);
+  QTest::newRow("seed 322614, prose, smooth back up: a view caught in a glide") << quint32(322614);
+  QTest::newRow("seed 322940, tables, smooth pauses: a table row in a glide") << quint32(322940);
   QTest::newRow("seed 323307, prose, smooth flings: the view a flick's glide brought")
       << quint32(323307);
   QTest::newRow("seed 322729, banners, smooth slow then a flick: a view in the flick's glide")
       << quint32(322729);
+  // Rows that fit several places the motion allows, where the view after has a fit the motion
+  // allows from one of them only: the notches between the two stand by that one.
+  QTest::newRow("seed 300260, tables, smooth pauses: the view after bears one fit out")
+      << quint32(300260);
+  QTest::newRow("seed 301556, tables, smooth pauses: the view after bears one fit out")
+      << quint32(301556);
+  QTest::newRow("seed 322677, prose, smooth pace changes: the view after bears one fit out")
+      << quint32(322677);
 }
 
 void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete()
