@@ -1737,6 +1737,29 @@ class TstOcrWrittenText : public QObject {
   }
   void wordGapsOfALooselySpacedFaceComeBackAsWritten() { readsTheSampleAsWritten(); }
 
+  // An arm or a crossbar reaching into a word gap ("f", "r", "y" before a space) narrows it by
+  // its own length in the rows it holds, and the Latin of a CJK face sets its words no further
+  // apart than such an arm is long: the gap fell among the letter gaps ("of9", "yourfiles").
+  // Row by row it stands as far apart as the line's other word gaps. Guards: open letters set
+  // close inside words ("ck", "ch", "ra").
+  void wordGapsAnArmReachesIntoComeBackAsWritten_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString family = QStringLiteral("Noto Sans CJK SC");
+    const QList<TextSample> lines{
+        {QStringLiteral("Back up 8 of 9 photos"), family, 16},
+        {QStringLiteral("Back up 8 of 9 photos"), family, 18},
+        {QStringLiteral("Total of 45 items"), family, 17},
+        {QStringLiteral("Copy your files now"), family, 15, true},
+        // Guards.
+        {QStringLiteral("Clear the cache for your user"), family, 15, true},
+        {QStringLiteral("Keep your draft safe"), family, 14, true},
+        {QStringLiteral("Sort by newest first"), family, 14, true},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void wordGapsAnArmReachesIntoComeBackAsWritten() { readsTheSampleAsWritten(); }
+
   // A serif face draws its small l with a flag and a foot, as its figure one, and an l beside a
   // one was read as one ("al115", "Al1 17"). The line's own ones among figures and l's among
   // letters show how the face draws each, here their tops. Guards: figures that open a number
