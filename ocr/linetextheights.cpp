@@ -246,11 +246,18 @@ void onesAndLsByTheLine(QList<PlacedChar>* marks, const QList<InkRun>& runs, con
   QList<const InkRun*> ones;
   QList<const InkRun*> ells;
   QList<int> doubtful;
+  // A one read beside a letter is in doubt itself: the l beside it is among letters all the
+  // same ("Cal1 1-800", where both l's were one glyph, alike, and no other l stands on the line).
+  auto doubtfulOne = [&](int j) {
+    return j >= 0 && j < n && marks->at(j).text == one && beside(j, letter);
+  };
   for (int k = 0; k < n; ++k) {
     const QString& c = marks->at(k).text;
     if ((c != one && c != ell) || !alone(k)) continue;
     const bool letterBeside = beside(k, letter);
-    const bool digitBeside = beside(k, digit);
+    const bool digitBeside =
+        (k > 0 && digit(marks->at(k - 1).text) && !(c == ell && doubtfulOne(k - 1))) ||
+        (k + 1 < n && digit(marks->at(k + 1).text) && !(c == ell && doubtfulOne(k + 1)));
     if (c == one && !letterBeside) ones.append(&runs.at(on.at(k)));
     if (c == ell && !digitBeside) ells.append(&runs.at(on.at(k)));
     if ((c == one && letterBeside) || (c == ell && digitBeside)) doubtful.append(k);

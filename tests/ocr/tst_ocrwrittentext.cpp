@@ -1776,6 +1776,9 @@ class TstOcrWrittenText : public QObject {
         {QStringLiteral("Update 12.17.4 is ready"), QStringLiteral("Liberation Sans"), 13, true},
         {QStringLiteral("Version 11.2 is out now"), QStringLiteral("Nimbus Sans"), 12},
         {QStringLiteral("Sell all 15 tickets"), QStringLiteral("DejaVu Serif"), 16},
+        // Both l's of a word read as an l and a one ("Cal1 1-800"): the l beside the doubtful one
+        // is among letters all the same, the line's only l.
+        {QStringLiteral("Call 1-800-555-0142 now"), roman, 14},
     };
     for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
   }
