@@ -1760,6 +1760,36 @@ class TstOcrWrittenText : public QObject {
   }
   void wordGapsAnArmReachesIntoComeBackAsWritten() { readsTheSampleAsWritten(); }
 
+  // A comma read as a full stop ("19. 2026"): at small sizes its tail under the dot is drawn thin,
+  // fainter than the line's threshold, and a line without descenders has its box drawn to the
+  // baseline, which leaves the tail under it. Guards: full stops, and commas read right.
+  void commasAreToldByTheTailUnderTheirDot_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString roman = QStringLiteral("Nimbus Roman");
+    const QString sent = QStringLiteral("Sent on March 14, 2027.");
+    const QString started = QStringLiteral("Started on June 30, 2025");
+    const QString seen = QStringLiteral("Last seen on October 5, 2026.");
+    const QString renewed = QStringLiteral("Renewed on March 3, 2029, at noon");
+    const QList<TextSample> lines{
+        {sent, roman, 11},
+        {sent, roman, 14, true},
+        {started, roman, 11},
+        {started, roman, 14, true},
+        {seen, roman, 13, true},
+        {seen, roman, 14},
+        {renewed, QStringLiteral("Lato"), 11},
+        // Guards.
+        {sent, roman, 12},
+        {sent, roman, 15, true},
+        {started, roman, 13},
+        {renewed, roman, 12, true},
+        {renewed, QStringLiteral("Lato"), 12, true},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void commasAreToldByTheTailUnderTheirDot() { readsTheSampleAsWritten(); }
+
   // A serif face draws its small l with a flag and a foot, as its figure one, and an l beside a
   // one was read as one ("al115", "Al1 17"). The line's own ones among figures and l's among
   // letters show how the face draws each, here their tops. Guards: figures that open a number
