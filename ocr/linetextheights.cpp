@@ -4,7 +4,7 @@
 // an H has two, or as an l) is an l or a capital I by where its top stands, and a round glyph is a
 // small o or an O or zero by whether its top stands at the small letters' height or at the
 // capitals' and digits'; a one beside letters and an l beside figures are measured against the
-// line's own ones and l's.
+// line's own ones and l's, and a full stop with a tail under its dot is a comma.
 #include "ocr/linetext.h"
 
 #include "ocr/linetextsteps.h"
@@ -33,6 +33,11 @@ constexpr double kHeightsApart = 0.35;
 // of their tops, that the line's glyphs show apart from the place of a glyph in a pixel.
 constexpr double kWidthsApart = 0.8;
 constexpr double kTopsApart = 0.25;
+// Below this contrast a pixel is a glyph's faint fringe or noise; a comma's tail drawn thin at a
+// small size stands out beyond it row after row under its dot, which a full stop's edge does in
+// one row at most.
+constexpr int kTailInk = 20;
+constexpr int kLeastTailRows = 2;
 
 // A run of columns with ink, bounded by empty columns on either side.
 struct InkRun {
@@ -47,6 +52,29 @@ struct InkRun {
   int width() const { return end - first; }
   double centre() const { return (first + end - 1) / 2.0; }
 };
+
+// How many rows under a run's last row its columns go on holding more than faint ink, row after
+// row, into the rows under the line's box too: a comma's tail under its dot, which a box drawn to
+// the baseline cuts off and the line's threshold leaves out where it is drawn thin.
+int rowsHangingUnder(const InkRun& r, const LineInk& ink)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.contrast.size() % size_t(w) != 0) return 0;
+  const int h = int(ink.contrast.size()) / w;
+  const bool under = ink.underContrast.size() == size_t(ink.underRows) * size_t(w);
+  auto contrast = [&](int x, int y) -> int {
+    if (y < h) return ink.contrast[size_t(y) * size_t(w) + size_t(x)];
+    return under ? ink.underContrast[size_t(y - h) * size_t(w) + size_t(x)] : 0;
+  };
+  int rows = 0;
+  for (int y = r.bottom + 1; y < h + (under ? ink.underRows : 0); ++y) {
+    bool inked = false;
+    for (int x = r.first; x < r.end && !inked; ++x) inked = contrast(x, y) > kTailInk;
+    if (!inked) break;
+    ++rows;
+  }
+  return rows;
+}
 
 QList<InkRun> inkRuns(const LineInk& ink)
 {
@@ -246,11 +274,18 @@ void onesAndLsByTheLine(QList<PlacedChar>* marks, const QList<InkRun>& runs, con
   QList<const InkRun*> ones;
   QList<const InkRun*> ells;
   QList<int> doubtful;
+  // A one read beside a letter is in doubt itself: the l beside it is among letters all the
+  // same ("Cal1 1-800", where both l's were one glyph, alike, and no other l stands on the line).
+  auto doubtfulOne = [&](int j) {
+    return j >= 0 && j < n && marks->at(j).text == one && beside(j, letter);
+  };
   for (int k = 0; k < n; ++k) {
     const QString& c = marks->at(k).text;
     if ((c != one && c != ell) || !alone(k)) continue;
     const bool letterBeside = beside(k, letter);
-    const bool digitBeside = beside(k, digit);
+    const bool digitBeside =
+        (k > 0 && digit(marks->at(k - 1).text) && !(c == ell && doubtfulOne(k - 1))) ||
+        (k + 1 < n && digit(marks->at(k + 1).text) && !(c == ell && doubtfulOne(k + 1)));
     if (c == one && !letterBeside) ones.append(&runs.at(on.at(k)));
     if (c == ell && !digitBeside) ells.append(&runs.at(on.at(k)));
     if ((c == one && letterBeside) || (c == ell && digitBeside)) doubtful.append(k);
@@ -464,6 +499,11 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
       else if (ascender && !capital)
         capitalI = r.topExact - *ascender >= kHeightsApart;
       if (capitalI) c = QStringLiteral("I");
+      continue;
+    }
+    // A comma read as a full stop: its tail hangs under the dot, thin and faint at small sizes.
+    if (c == QLatin1String(".") && rowsHangingUnder(r, ink) >= kLeastTailRows) {
+      c = QStringLiteral(",");
       continue;
     }
     // A round glyph: small where its top stands at the small letters' height, else a capital

@@ -1,8 +1,9 @@
 // Words and spaces on a line whose glyphs stand on no grid: the gaps between its characters'
 // ink, measured to a part of a pixel, and the width from which a gap is a word space, from the
-// line's own ink height and the spread of its gaps; a figure's room in a number is no part of a
-// gap, an underscore's bar joins the words beside it where a link's underline does not, and an
-// S before a number whose bar stands out of it is a dollar sign.
+// line's own ink height and the spread of its gaps (a gap an arm or a crossbar reaches into is
+// measured row by row too, against the line's word gaps); a figure's room in a number is no part
+// of a gap, an underscore's bar joins the words beside it where a link's underline does not, and
+// an S before a number whose bar stands out of it is a dollar sign.
 #include "ocr/linetext.h"
 
 #include "ocr/linetextsteps.h"
@@ -49,13 +50,21 @@ constexpr int kMostCellMiss = 1;
 constexpr double kMostPitchMiss = 0.25;
 // A gap beside an underscore's bar wider than this share of an underscore's width holds a space.
 constexpr double kSpaceBesideBar = 0.3;
+// How far, in pixels, a word gap an arm narrows clears the line's letter gaps at its narrowest:
+// half a pixel, about what a glyph's place in a pixel moves its edges by.
+constexpr double kArmedGapClears = 0.5;
+// How much wider, in pixels, a gap an arm reaches into stands row by row than at its narrowest:
+// two straight stems side by side stand as far apart in every row ("ll" in a loosely spaced
+// face), however wide, and a narrow glyph's room in a monospaced cell too.
+constexpr double kLeastArmReach = 1.0;
 
 }  // namespace
 
 namespace {
 
 // The widest run of empty columns between each two neighbouring characters, each run's width
-// given by `width`(first, end); as inkGaps.
+// given by `width`(from, first, end, to): the run [first, end) between the ink of columns
+// [from, first) and [end, to); as inkGaps.
 template <typename Gap, typename Width>
 QList<Gap> gapsBetween(const QList<PlacedChar>& chars, const LineInk& ink, Width width)
 {
@@ -65,6 +74,7 @@ QList<Gap> gapsBetween(const QList<PlacedChar>& chars, const LineInk& ink, Width
   int first = 0;
   while (first < w && !ink.columns[size_t(first)]) ++first;
   int x = first;
+  int inkFrom = first;  // where the ink before the run begins
   while (x < w) {
     if (ink.columns[size_t(x)]) {
       ++x;
@@ -73,13 +83,17 @@ QList<Gap> gapsBetween(const QList<PlacedChar>& chars, const LineInk& ink, Width
     const int start = x;
     while (x < w && !ink.columns[size_t(x)]) ++x;
     if (x >= w) break;  // the empty columns after the last ink are no gap
+    int inkTo = x;
+    while (inkTo < w && ink.columns[size_t(inkTo)]) ++inkTo;
     const double middle = (start + x) / 2.0;
     // The pair whose characters stand on either side of the run's middle.
     const auto after =
         std::upper_bound(chars.begin(), chars.end(), middle,
                          [](double m, const PlacedChar& c) { return m < double(c.x); });
     const qsizetype k = (after - chars.begin()) - 1;
-    if (k >= 0 && k + 1 < chars.size()) gaps[k] = std::max(gaps.at(k), Gap(width(start, x)));
+    if (k >= 0 && k + 1 < chars.size())
+      gaps[k] = std::max(gaps.at(k), Gap(width(inkFrom, start, x, inkTo)));
+    inkFrom = x;
   }
   return gaps;
 }
@@ -101,18 +115,90 @@ QList<double> fineInkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
       most = std::max(most, int(ink.contrast[size_t(y) * size_t(w) + size_t(x)]));
     return std::max(0.0, 1.0 - double(most) / ink.strongest);
   };
-  return gapsBetween<double>(chars, ink, [&](int first, int end) {
+  return gapsBetween<double>(chars, ink, [&](int, int first, int end, int) {
     double width = 0;
     for (int x = first; x < end; ++x) width += emptiness(x);
     return width;
   });
 }
 
+// How far apart the ink on either side of each gap stands row by row: the mean, over the rows
+// where both sides hold ink, of the empty pixels between them; as inkGaps, 0 where they touch.
+// An arm or a crossbar that reaches over a gap in a few rows ("r", "f", "7") narrows the gap's
+// narrowest by its length, and this by a few rows' share of it.
+QList<double> rowByRowGaps(const QList<PlacedChar>& chars, const LineInk& ink)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.pixels.size() % size_t(w) != 0)
+    return QList<double>(std::max<qsizetype>(0, chars.size() - 1), 0.0);
+  const int h = int(ink.pixels.size()) / w;
+  auto inked = [&](int x, int y) { return ink.pixels[size_t(y) * size_t(w) + size_t(x)] != 0; };
+  return gapsBetween<double>(chars, ink, [&](int from, int first, int end, int to) {
+    double sum = 0;
+    int rows = 0;
+    for (int y = 0; y < h; ++y) {
+      int left = first - 1;
+      while (left >= from && !inked(left, y)) --left;
+      int right = end;
+      while (right < to && !inked(right, y)) ++right;
+      if (left < from || right >= to) continue;
+      sum += right - left - 1;
+      ++rows;
+    }
+    return rows > 0 ? sum / rows : 0.0;
+  });
+}
+
+// Which of the gaps narrower than `threshold`, of those `candidate` marks, are word gaps that an
+// arm or a crossbar reaching into them narrows at a few rows ("for your", "of 9", "at 7"; the
+// Latin of a CJK face sets its words as close as such an arm is long): row by row such a gap
+// stands as far apart as the line's word gaps do (their lower quartile) and kLeastArmReach wider
+// than at its narrowest, where it still clears nine in ten of the line's other narrow gaps by
+// kArmedGapClears. A letter gap beside
+// an open letter ("ck", "ra") stands as far apart row by row, but fonts set such letters closer
+// at their narrowest than others, not further. A narrow glyph of a monospaced font stands in a
+// whole cell, its room as wide on both sides ("a.b", "i"): a gap whose narrow glyph
+// (`narrowOtherSide`, as wordGapThreshold takes it) has as much room on its other side is that
+// room, not a word gap.
+QList<bool> wordGapsUnderAnArm(const QList<double>& gaps, const QList<double>& rowGaps,
+                               const QList<bool>& candidate, double threshold,
+                               const QList<double>& narrowOtherSide)
+{
+  QList<bool> armed(gaps.size(), false);
+  QList<double> wordRows;
+  QList<double> narrow;
+  for (qsizetype k = 0; k < gaps.size(); ++k) {
+    if (!candidate.at(k) || gaps.at(k) <= 0) continue;
+    if (gaps.at(k) > threshold)
+      wordRows.append(rowGaps.at(k));
+    else
+      narrow.append(gaps.at(k));
+  }
+  if (wordRows.isEmpty() || narrow.size() < 2) return armed;
+  std::sort(wordRows.begin(), wordRows.end());
+  std::sort(narrow.begin(), narrow.end());
+  const double wordRowGap = wordRows.at(wordRows.size() / 4);
+  for (qsizetype k = 0; k < gaps.size(); ++k) {
+    if (!candidate.at(k) || gaps.at(k) <= 0 || gaps.at(k) > threshold ||
+        rowGaps.at(k) < wordRowGap)
+      continue;
+    // The line's other narrow gaps: this one left out once.
+    QList<double> others = narrow;
+    others.removeOne(gaps.at(k));
+    const qsizetype n = others.size();
+    const double typical = others.at(std::min(n - 1, n * 9 / 10));
+    const double least = std::max(typical + kArmedGapClears, kLeastWordGapPixels);
+    armed[k] = gaps.at(k) >= least && narrowOtherSide.at(k) < least &&
+               rowGaps.at(k) >= gaps.at(k) + kLeastArmReach;
+  }
+  return armed;
+}
+
 }  // namespace
 
 QList<int> inkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
 {
-  return gapsBetween<int>(chars, ink, [](int first, int end) { return end - first; });
+  return gapsBetween<int>(chars, ink, [](int, int first, int end, int) { return end - first; });
 }
 
 double wordGapThreshold(const QList<double>& gaps, int inkHeight, ScriptChange beside,
@@ -453,6 +539,19 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
     if (isCjk(marks.at(k).text) != isCjk(marks.at(k + 1).text)) change = ScriptChange::Present;
   }
   const double threshold = wordGapThreshold(candidates, ink.height, change, narrowOtherSide);
+  // Only a line whose gaps fall into letter gaps and word gaps shows how wide its word gaps stand
+  // row by row.
+  QList<bool> underAnArm(gaps.size(), false);
+  if (ink.height > 0 && threshold < kPlainWordGap * ink.height) {
+    QList<bool> candidate(gaps.size(), false);
+    QList<double> otherSide(gaps.size(), -1.0);
+    for (int k = 0; k + 1 < marks.size(); ++k) {
+      candidate[k] = spaced(k) && !cellRoom.at(k);
+      otherSide[k] = otherSideOfNarrow(k);
+    }
+    underAnArm = wordGapsUnderAnArm(gaps, rowByRowGaps(marks, bars.isEmpty() ? ink : barred),
+                                    candidate, threshold, otherSide);
+  }
 
   // Where Latin text meets CJK text a space is usual, and a line of few Latin letters may show
   // no groups of gaps of its own (a version number, "2.4.1", whose full stops stand apart): a
@@ -493,8 +592,9 @@ QString proportionalLineText(QList<PlacedChar> marks, QList<bool> spaceAfter,
     const double least = scriptChange(k) ? changeThreshold
                          : digits        ? std::max(threshold, kPlainWordGap * ink.height)
                                          : threshold;
+    const bool armed = underAnArm.at(k) && !digits && !scriptChange(k);
     if (spaceAfter.at(k) || (spaced(k) && spaceBesideBar.at(k)) ||
-        (ink.height > 0 && spaced(k) && !cellRoom.at(k) && gaps.at(k) > least))
+        (ink.height > 0 && spaced(k) && !cellRoom.at(k) && (gaps.at(k) > least || armed)))
       text += QLatin1Char(' ');
   }
   stemsOpeningWords(&text);

@@ -102,8 +102,9 @@ LineInk withoutUnderline(const LineInk& ink);
 // capitals' height, below the line's other l's, and a round glyph is a small o, or an O or a
 // zero (beside digits), by whether its top stands at the small letters' height or at the
 // capitals' and digits'; a one read beside a letter, or an l beside a figure, is the other where
-// its ink stands as the line's own ones among figures or l's among letters do.
-// `spaceAfter` follows `marks` where letters are added.
+// its ink stands as the line's own ones among figures or l's among letters do; a full stop whose
+// dot has a tail hanging under it is a comma. `spaceAfter` follows `marks` where letters are
+// added.
 void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter,
                              const LineInk& ink);
 

@@ -1737,6 +1737,59 @@ class TstOcrWrittenText : public QObject {
   }
   void wordGapsOfALooselySpacedFaceComeBackAsWritten() { readsTheSampleAsWritten(); }
 
+  // An arm or a crossbar reaching into a word gap ("f", "r", "y" before a space) narrows it by
+  // its own length in the rows it holds, and the Latin of a CJK face sets its words no further
+  // apart than such an arm is long: the gap fell among the letter gaps ("of9", "yourfiles").
+  // Row by row it stands as far apart as the line's other word gaps. Guards: open letters set
+  // close inside words ("ck", "ch", "ra").
+  void wordGapsAnArmReachesIntoComeBackAsWritten_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString family = QStringLiteral("Noto Sans CJK SC");
+    const QList<TextSample> lines{
+        {QStringLiteral("Back up 8 of 9 photos"), family, 16},
+        {QStringLiteral("Back up 8 of 9 photos"), family, 18},
+        {QStringLiteral("Total of 45 items"), family, 17},
+        {QStringLiteral("Copy your files now"), family, 15, true},
+        // Guards.
+        {QStringLiteral("Clear the cache for your user"), family, 15, true},
+        {QStringLiteral("Keep your draft safe"), family, 14, true},
+        {QStringLiteral("Sort by newest first"), family, 14, true},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void wordGapsAnArmReachesIntoComeBackAsWritten() { readsTheSampleAsWritten(); }
+
+  // A comma read as a full stop ("19. 2026"): at small sizes its tail under the dot is drawn thin,
+  // fainter than the line's threshold, and a line without descenders has its box drawn to the
+  // baseline, which leaves the tail under it. Guards: full stops, and commas read right.
+  void commasAreToldByTheTailUnderTheirDot_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString roman = QStringLiteral("Nimbus Roman");
+    const QString sent = QStringLiteral("Sent on March 14, 2027.");
+    const QString started = QStringLiteral("Started on June 30, 2025");
+    const QString seen = QStringLiteral("Last seen on October 5, 2026.");
+    const QString renewed = QStringLiteral("Renewed on March 3, 2029, at noon");
+    const QList<TextSample> lines{
+        {sent, roman, 11},
+        {sent, roman, 14, true},
+        {started, roman, 11},
+        {started, roman, 14, true},
+        {seen, roman, 13, true},
+        {seen, roman, 14},
+        {renewed, QStringLiteral("Lato"), 11},
+        // Guards.
+        {sent, roman, 12},
+        {sent, roman, 15, true},
+        {started, roman, 13},
+        {renewed, roman, 12, true},
+        {renewed, QStringLiteral("Lato"), 12, true},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void commasAreToldByTheTailUnderTheirDot() { readsTheSampleAsWritten(); }
+
   // A serif face draws its small l with a flag and a foot, as its figure one, and an l beside a
   // one was read as one ("al115", "Al1 17"). The line's own ones among figures and l's among
   // letters show how the face draws each, here their tops. Guards: figures that open a number
@@ -1753,6 +1806,9 @@ class TstOcrWrittenText : public QObject {
         {QStringLiteral("Update 12.17.4 is ready"), QStringLiteral("Liberation Sans"), 13, true},
         {QStringLiteral("Version 11.2 is out now"), QStringLiteral("Nimbus Sans"), 12},
         {QStringLiteral("Sell all 15 tickets"), QStringLiteral("DejaVu Serif"), 16},
+        // Both l's of a word read as an l and a one ("Cal1 1-800"): the l beside the doubtful one
+        // is among letters all the same, the line's only l.
+        {QStringLiteral("Call 1-800-555-0142 now"), roman, 14},
     };
     for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
   }
