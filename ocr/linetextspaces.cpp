@@ -154,9 +154,8 @@ QList<double> rowByRowGaps(const QList<PlacedChar>& chars, const LineInk& ink)
 // Latin of a CJK face sets its words as close as such an arm is long): row by row such a gap
 // stands as far apart as the line's word gaps do (their lower quartile) and kLeastArmReach wider
 // than at its narrowest, where it still clears nine in ten of the line's other narrow gaps by
-// kArmedGapClears. A letter gap beside
-// an open letter ("ck", "ra") stands as far apart row by row, but fonts set such letters closer
-// at their narrowest than others, not further. A narrow glyph of a monospaced font stands in a
+// kArmedGapClears. A letter gap beside an open letter ("ck", "ra") stands as far apart row by
+// row, but fonts set such letters closer at their narrowest than others, not further. A narrow glyph of a monospaced font stands in a
 // whole cell, its room as wide on both sides ("a.b", "i"): a gap whose narrow glyph
 // (`narrowOtherSide`, as wordGapThreshold takes it) has as much room on its other side is that
 // room, not a word gap.
