@@ -2,8 +2,9 @@
 // notch, as notches the page was at rest before showed it on ink. A view whose rows fit a page
 // that repeats every few rows, in the middle of a glide, is then bounded by the part its notches
 // can have shown, not by anything from none of them to all. The parts are taken only where every
-// step between views on ink in the capture lies within what they allow: a window whose glides do
-// not add up notch by notch (one that restarts its glide at each notch, say) shows it there.
+// step between frames on ink of one stretch that whole notches account for, away from where the
+// page's end may have stopped the view, lies within what they allow: a window whose glides do not
+// add up notch by notch (one that restarts its glide at each notch, say) shows it there.
 
 #include "capture/stitch/rowledger.h"
 #include "capture/stitch/rowledgerparts.h"

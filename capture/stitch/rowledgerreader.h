@@ -91,9 +91,9 @@ class Reader {
   int thumbSingles(const Stretch& st, int view, const std::vector<int>& fits, long long lo,
                    long long hi) const;
   // The one fit in lo..hi of those given (the view's rows on stretch s) that the view after
-  // bears out: where that one's rows fit one place only that the motion from the same view
-  // allows, the notches between the two bound this one from the other side. INT_MIN where it
-  // leaves none or several.
+  // bears out: the only one from which the notches between the two lead to a fit of the view
+  // after (on ink or along blank rows) that the motion from the stretch's last view allows too.
+  // INT_MIN where it leaves none or several.
   int nextSingles(Pass& pass, const Motion& motion, int view, int s, const std::vector<int>& fits,
                   int lo, int hi, const std::set<uint64_t>& flatSeen);
   // The interval the motion allows for the view on stretch s, and its best guess.
