@@ -34,13 +34,17 @@ void Reader::buildIdentities(bool left, bool right)
   }
 }
 
-// A side band holds a thumb where two views that their middles place on each other, on ink,
-// disagree in it: the page moved one way, the band's content another.
+// A side band holds a thumb where views that their middles place on each other, on ink, disagree
+// in it more often than they agree: the thumb moves otherwise than the page at every step it is
+// seen in. A band that agrees at most such fits moves with the page (a chart's axis labels), and
+// where it disagrees it refutes the middles' fit instead.
 void Reader::findMovingBands(bool* left, bool* right)
 {
   const auto& views = m_ledger.views();
   int checked = 0;
-  for (size_t v = 1; v < views.size() && checked < 24 && !(*left && *right); ++v) {
+  int leftDisagree = 0;
+  int rightDisagree = 0;
+  for (size_t v = 1; v < views.size() && checked < 24; ++v) {
     if (!hasInk(int(v)) || !hasInk(int(v) - 1)) continue;
     Stretch s;
     s.place(int(v) - 1, m_views[v - 1], views[v - 1].rows, 0);
@@ -48,13 +52,19 @@ void Reader::findMovingBands(bool* left, bool* right)
     if (c.ink.size() != 1) continue;
     ++checked;
     const int d = c.ink.front();
+    bool leftDiffers = false;
+    bool rightDiffers = false;
     for (int r = std::max(0, -d); r < std::min(m_rows, m_rows - d); ++r) {
       const RowLedger::RowPrint& a = m_ledger.print(views[v].rows[size_t(r)]);
       const RowLedger::RowPrint& b = m_ledger.print(views[v - 1].rows[size_t(r + d)]);
-      if (a.left != b.left) *left = true;
-      if (a.right != b.right) *right = true;
+      leftDiffers = leftDiffers || a.left != b.left;
+      rightDiffers = rightDiffers || a.right != b.right;
     }
+    leftDisagree += leftDiffers ? 1 : 0;
+    rightDisagree += rightDiffers ? 1 : 0;
   }
+  *left = 2 * leftDisagree > checked;
+  *right = 2 * rightDisagree > checked;
 }
 
 void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int s, int* lo,
