@@ -422,6 +422,25 @@ LedgerReading Reader::read()
             restDoubted[size_t(on[i].view)] = !otherShort;
           }
         }
+        // One the glide alone takes as at rest, shown in no frame after that, whose own step the
+        // notches cannot account for, rests past a cut (the page's end, a drag) or is still in a
+        // notch's slow end: only a later rest that lies as it does, with nothing cut between,
+        // tells it rests. One that stood on through a frame with no notch turned rests.
+        for (size_t i = 0; i < on.size(); ++i) {
+          const RowLedger::View& view = views[size_t(on[i].view)];
+          const int last = view.firstFrame + view.frames - 1;
+          const bool stoodOn =
+              last > on[i].frame &&
+              motion.downIn(on[i].frame, last) + motion.upIn(on[i].frame, last) == 0;
+          if (on[i].held || stoodOn || restDoubted[size_t(on[i].view)] ||
+              !std::binary_search(cutShort.begin(), cutShort.end(), view.firstFrame))
+            continue;
+          bool borne = false;
+          for (size_t j = i + 1; j < on.size() && !borne; ++j)
+            borne = on[j].key == on[i].key && motion.explained(on[i].frame, on[j].frame) &&
+                    !cutBetween(on[i].frame, on[j].frame);
+          restDoubted[size_t(on[i].view)] = !borne;
+        }
       }
     }
     int lastRest = -1;
