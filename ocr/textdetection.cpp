@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace dravik::ocr {
 
 using namespace detectionsteps;
@@ -108,20 +112,67 @@ void resizeNormalizeRows(const uint32_t* src, int srcStride, int x, int y, int w
     const int whole = int(v);
     return float(whole + (v - float(whole) >= 0.5f ? 1 : 0));
   };
-  for (int dy = firstRow; dy < endRow; ++dy) {
-    const MapSample& r = rows[size_t(dy)];
-    const auto* row0 = reinterpret_cast<const uint8_t*>(src + size_t(r.x0) * size_t(srcStride));
-    const auto* row1 = reinterpret_cast<const uint8_t*>(src + size_t(r.x1) * size_t(srcStride));
+  // A line's crop is about half as tall as the recogniser's 48 rows, so each of its rows is
+  // sampled along its columns for two to five rows of the tensor: each source row is sampled
+  // once, into one of two rows kept while the tensor's rows go down, and each tensor row blends
+  // the two it lies between. The values are those the blend of four pixels gives.
+  std::vector<float> weightLeft(static_cast<size_t>(dstWidth));
+  for (int dx = 0; dx < dstWidth; ++dx) weightLeft[size_t(dx)] = 1.0f - cols[size_t(dx)].w;
+  const size_t sampledRow = size_t(3) * size_t(dstWidth);
+  std::vector<float> sampled(2 * sampledRow);
+  int sampledFrom[2] = {-1, -1};
+  // The row sampled for `keep` stays; of the others, the one the tensor's rows have gone past
+  // is given up.
+  auto sampledAlong = [&](int sourceRow, int keep) -> const float* {
+    for (int k = 0; k < 2; ++k)
+      if (sampledFrom[k] == sourceRow) return sampled.data() + size_t(k) * sampledRow;
+    const int k = sampledFrom[0] == keep            ? 1
+                  : sampledFrom[1] == keep          ? 0
+                  : sampledFrom[0] < sampledFrom[1] ? 0
+                                                    : 1;
+    sampledFrom[k] = sourceRow;
+    float* row = sampled.data() + size_t(k) * sampledRow;
+    const auto* pixels =
+        reinterpret_cast<const uint8_t*>(src + size_t(sourceRow) * size_t(srcStride));
     for (int c = 0; c < 3; ++c) {
-      float* out = dst + size_t(c) * size_t(planeStride) + size_t(dy) * size_t(rowStride);
+      float* out = row + size_t(c) * size_t(dstWidth);
       for (int dx = 0; dx < dstWidth; ++dx) {
         const MapSample& s = cols[size_t(dx)];
-        const float top =
-            float(row0[s.x0 * 4 + c]) * (1.0f - s.w) + float(row0[s.x1 * 4 + c]) * s.w;
-        const float bottom =
-            float(row1[s.x0 * 4 + c]) * (1.0f - s.w) + float(row1[s.x1 * 4 + c]) * s.w;
-        out[dx] = roundUp(top * (1.0f - r.w) + bottom * r.w) * scale[c] - offset[c];
+        out[dx] = float(pixels[s.x0 * 4 + c]) * weightLeft[size_t(dx)] +
+                  float(pixels[s.x1 * 4 + c]) * s.w;
       }
+    }
+    return row;
+  };
+  for (int dy = firstRow; dy < endRow; ++dy) {
+    const MapSample& r = rows[size_t(dy)];
+    const float* top = sampledAlong(r.x0, -1);
+    const float* bottom = sampledAlong(r.x1, r.x0);
+    const float weightTop = 1.0f - r.w;
+    for (int c = 0; c < 3; ++c) {
+      float* out = dst + size_t(c) * size_t(planeStride) + size_t(dy) * size_t(rowStride);
+      const float* t = top + size_t(c) * size_t(dstWidth);
+      const float* b = bottom + size_t(c) * size_t(dstWidth);
+      int dx = 0;
+#if defined(__SSE2__)
+      // Four columns at a time, each value worked out by the same steps as one alone: a whole
+      // number below 2^24 and one more are exact in float, as in int.
+      const __m128 toTop = _mm_set1_ps(weightTop);
+      const __m128 toBottom = _mm_set1_ps(r.w);
+      const __m128 half = _mm_set1_ps(0.5f);
+      const __m128 one = _mm_set1_ps(1.0f);
+      const __m128 times = _mm_set1_ps(scale[c]);
+      const __m128 less = _mm_set1_ps(offset[c]);
+      for (; dx + 4 <= dstWidth; dx += 4) {
+        const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(t + dx), toTop),
+                                    _mm_mul_ps(_mm_loadu_ps(b + dx), toBottom));
+        const __m128 whole = _mm_cvtepi32_ps(_mm_cvttps_epi32(v));
+        const __m128 up = _mm_and_ps(_mm_cmpge_ps(_mm_sub_ps(v, whole), half), one);
+        _mm_storeu_ps(out + dx, _mm_sub_ps(_mm_mul_ps(_mm_add_ps(whole, up), times), less));
+      }
+#endif
+      for (; dx < dstWidth; ++dx)
+        out[dx] = roundUp(t[dx] * weightTop + b[dx] * r.w) * scale[c] - offset[c];
     }
   }
 }

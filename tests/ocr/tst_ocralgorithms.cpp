@@ -844,6 +844,9 @@ class TstOcrAlgorithms : public QObject {
     // Half scale: every sample sits halfway between pixels, where rounding decides.
     QTest::newRow("1920x1080 screen, 4 bands") << QSize(1920, 1080) << QSize(960, 544) << 4;
     QTest::newRow("more bands than rows") << QSize(40, 6) << QSize(32, 3) << 5;
+    // A line's crop stretched to the recogniser's 48 rows, each of its rows sampled for several,
+    // to a width that four columns at a time leave one over.
+    QTest::newRow("287x21 line to 48 rows, 3 bands") << QSize(287, 21) << QSize(657, 48) << 3;
   }
   void resizeNormalizeBandsMatchPlainSampling()
   {
