@@ -279,6 +279,9 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
   // glides went. Where every such pair measures one size, that is the notch's, whatever views
   // caught in a glide's slow end made of it.
   // The last view on ink is no such view, as above.
+  // Nor do two such views with a view between that stood on through a notch: the page's end
+  // stopped it there, and the notches between moved the page by less than their count.
+  findStalls();
   long long restRows = 0;
   int restPairs = 0;
   bool restAgree = true;
@@ -292,7 +295,8 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
         const int notches =
             m.downIn(from.firstFrame, view.firstFrame) - m.upIn(from.firstFrame, view.firstFrame);
         const int rows = st.at[i] - st.at[size_t(before)];
-        if (m.explained(from.firstFrame, view.firstFrame) && (notches != 0 || rows != 0)) {
+        if (m.explained(from.firstFrame, view.firstFrame) &&
+            !stalledIn(from.firstFrame, view.firstFrame) && (notches != 0 || rows != 0)) {
           ++restPairs;
           if (notches == 0 || rows % notches != 0 || rows / notches <= 0 ||
               (restRows != 0 && rows / notches != restRows))

@@ -238,6 +238,17 @@ void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete_data()
       << quint32(301556);
   QTest::newRow("seed 322677, prose, smooth pace changes: the view after bears one fit out")
       << quint32(322677);
+  // Scrolled back up against the page's top, where notches moved the page by less than their
+  // count: two views at rest with that between them measure no size, and the views at rest
+  // since then agree on one.
+  QTest::newRow("seed 301430, tables, smooth back up: the size measured past the top's stop")
+      << quint32(301430);
+  QTest::newRow("seed 306286, banners, smooth back up: the size measured past the top's stop")
+      << quint32(306286);
+  QTest::newRow("seed 301030, banners, smooth back up: the size measured past the top's stop")
+      << quint32(301030);
+  QTest::newRow("seed 319222, code, smooth back up: the size measured past the top's stop")
+      << quint32(319222);
 }
 
 void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete()
