@@ -365,6 +365,9 @@ LedgerReading Reader::read()
     return it != cutShort.end() && *it <= b;
   };
   Joins joins(stretches);
+  // The same joins in notches, net down: a measure's rows less the likely size's are this many
+  // times the size's error, so each tie's place is known over the sizes the views leave open.
+  Joins turns(stretches);
   // Where the views leave the notch's size open, the likely one measures the ties, and a tie so
   // measured is still open.
   const bool sizeKnown = motion.exact();
@@ -479,6 +482,8 @@ LedgerReading Reader::read()
             lagOpen[size_t(r)] = true;
             lagOpen[size_t(s)] = true;
           }
+          const bool apart = joins.find(r) != joins.find(s);
+          if (apart) turns.join(r, s, motion.downIn(lastFrame, f) - motion.upIn(lastFrame, f));
           if (!joins.join(r, s, value))
             m_notes << QStringLiteral("the notches between frames %1 and %2 disagree with others")
                            .arg(lastFrame)
@@ -492,6 +497,21 @@ LedgerReading Reader::read()
   // Each tie where the notches measured it, if its rows fit there or the view went past the
   // rows stitched (the rows between are then missing); else where the motion guessed, at a
   // candidate.
+  // Whether, over every size the views leave a notch, the notches put the tie's view at one of
+  // its places only: the one at value, where the likely size puts it.
+  auto singleOverSizes = [&](const Tie& t, long long value) {
+    if (motion.rowsHi >= kUnbounded || turns.find(t.from) != turns.find(t.to)) return false;
+    const long long n = turns.placeOf(t.to) - turns.placeOf(t.from);
+    const long long a = value + n * (motion.rowsLo - motion.rowsLikely);
+    const long long b = value + n * (motion.rowsHi - motion.rowsLikely);
+    // A place past the rows stitched shares none with them, and no row of the view refutes it.
+    const Stretch& from = pass.stretches[size_t(t.from)];
+    const long long lo = std::min(a, b);
+    const long long hi = std::max(a, b);
+    int one = 0;
+    return hi < from.end() && lo + m_rows > from.top &&
+           t.candidates.countIn(int(lo), int(hi), &one) == 1;
+  };
   int contradictions = 0;
   Joins placed(stretches);
   for (const Tie& t : pass.ties) {
@@ -509,7 +529,7 @@ LedgerReading Reader::read()
                          "frame %1: placed by the notches from a view at rest to one still "
                          "gliding, which may lag where they lead")
                          .arg(firstFrame);
-        } else if (!sizeKnown) {
+        } else if (!sizeKnown && !singleOverSizes(t, value)) {
           ++out.open;
           m_notes << QStringLiteral(
                          "frame %1: placed by the notches at %2 rows a notch, but the views "

@@ -238,6 +238,13 @@ void TestLongCaptureInkEvidence::settledStepsAreNotCalledIncomplete_data()
       << quint32(301556);
   QTest::newRow("seed 322677, prose, smooth pace changes: the view after bears one fit out")
       << quint32(322677);
+  // A tie the notches measure, in a window whose views leave a notch's size open to a span:
+  // "placed by the notches at 60 rows a notch, but the views measure a notch only to 60-63
+  // rows". Over every size of the span the notches put the view at one of its fits only.
+  QTest::newRow("seed 314128, code, smooth steady notches: one fit over every size of a notch")
+      << quint32(314128);
+  QTest::newRow("seed 327936, charts, smooth steady notches: one fit over every size of a notch")
+      << quint32(327936);
   // Scrolled back up against the page's top, where notches moved the page by less than their
   // count: two views at rest with that between them measure no size, and the views at rest
   // since then agree on one.
