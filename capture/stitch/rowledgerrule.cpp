@@ -494,9 +494,6 @@ LedgerReading Reader::read()
       lastFrame = f;
     }
   }
-  // Each tie where the notches measured it, if its rows fit there or the view went past the
-  // rows stitched (the rows between are then missing); else where the motion guessed, at a
-  // candidate.
   // Whether, over every size the views leave a notch, the notches put the tie's view at one of
   // its places only: the one at value, where the likely size puts it.
   auto singleOverSizes = [&](const Tie& t, long long value) {
@@ -512,6 +509,9 @@ LedgerReading Reader::read()
     return hi < from.end() && lo + m_rows > from.top &&
            t.candidates.countIn(int(lo), int(hi), &one) == 1;
   };
+  // Each tie where the notches measured it, if its rows fit there or the view went past the
+  // rows stitched (the rows between are then missing); else where the motion guessed, at a
+  // candidate.
   int contradictions = 0;
   Joins placed(stretches);
   for (const Tie& t : pass.ties) {
