@@ -91,7 +91,7 @@ void LongCaptureStitcher::excludeStaticFooter(const QImage& rgba)
 // be placed by looks like a misfit, most of all where a line or two of text is all the overlap
 // holds. The thumb is told by its look in the first frame that moved (a block of one colour,
 // a few columns wide, at a side) and its columns are left out of matching; whether they leave
-// the image too, the frame's placement decides (confirmScrollBars).
+// the image too, the frames' placements decide (confirmScrollBars).
 void LongCaptureStitcher::leaveOutScrollBars(const QImage& rgba, const QImage& first)
 {
   State& s = *m_state;
@@ -100,18 +100,11 @@ void LongCaptureStitcher::leaveOutScrollBars(const QImage& rgba, const QImage& f
       findScrollBarColumns(rgba, r, qRound(kMaxScrollBarWidth * s.framePixelRatio),
                            qRound(kMinThumbRows * s.framePixelRatio));
   if (bars.left == 0 && bars.right == 0) return;
-  measureThumbMotion(bars, first, rgba, r, qRound(kMaxScrollBarWidth * s.framePixelRatio));
-  const int minRows = qRound(kMinThumbRows * s.framePixelRatio);
-  for (int side : {0, 1}) {
-    const int columns = side == 1 ? bars.right : bars.left;
-    s.pendingThumbKnown[side] =
-        columns > 0 &&
-        findThumbColour(first, rgba, r,
-                        side == 1 ? r.right() - columns / 2 : r.left() + columns / 2, minRows,
-                        &s.pendingThumbColour[side]);
-  }
   s.pendingBars = bars;
   s.barsPending = true;
+  s.barsFrom = first;
+  s.barsFromOffset = s.placements.lastPlacedOffset;
+  s.barsRegion = r;
   s.stitchMatcher.ignoredLeft = bars.left;
   s.stitchMatcher.ignoredRight = bars.right;
   s.stitchMatcher.begin(first.constBits(), first.width(), first.height(), r.x(), r.y(), r.width(),
@@ -125,11 +118,33 @@ void LongCaptureStitcher::leaveOutScrollBars(const QImage& rgba, const QImage& f
 // Only the page moving one way while the thumb moves the other (or shows up) tells a scroll
 // bar from a block of the page that looks like one; then its columns leave the image too, as
 // they show no part of the page. Otherwise they stay: nothing of the page is dropped on a guess.
-void LongCaptureStitcher::confirmScrollBars(int pageStep)
+// A thumb that has not moved yet says neither: the page may have moved too little for it to
+// move a pixel. It is asked again at each frame placed, until the page has moved a view's
+// height, which moves the thumb of every page shorter than a few hundred views.
+void LongCaptureStitcher::confirmScrollBars(const QImage& rgba, bool placed)
 {
   State& s = *m_state;
+  const int pageStep = s.placements.lastPlacedOffset - s.barsFromOffset;
+  if (!placed || pageStep == 0) return;
+  const QRect r = s.barsRegion;
+  const int maxWidth = qRound(kMaxScrollBarWidth * s.framePixelRatio);
+  ScrollBarColumns bars = s.pendingBars;
+  measureThumbMotion(bars, s.barsFrom, rgba, r, maxWidth);
+  const bool untold =
+      (bars.left > 0 && bars.leftMotion == 0) || (bars.right > 0 && bars.rightMotion == 0);
+  if (untold && std::abs(pageStep) < r.height()) return;
+  const int minRows = qRound(kMinThumbRows * s.framePixelRatio);
+  for (int side : {0, 1}) {
+    const int columns = side == 1 ? bars.right : bars.left;
+    s.pendingThumbKnown[side] =
+        columns > 0 &&
+        findThumbColour(s.barsFrom, rgba, r,
+                        side == 1 ? r.right() - columns / 2 : r.left() + columns / 2, minRows,
+                        &s.pendingThumbColour[side]);
+  }
+  s.pendingBars = bars;
   s.barsPending = false;
-  if (pageStep == 0) return;
+  s.barsFrom = QImage();
   const int against = pageStep > 0 ? 1 : -1;
   auto confirmed = [&](int motion) { return motion == 2 || motion == against; };
   const int left =
@@ -147,10 +162,14 @@ void LongCaptureStitcher::confirmScrollBars(int pageStep)
     m.ignoredLeft -= left;
     m.ignoredRight -= right;
   };
+  // Decided a few frames on, the matchers kept from before a gap or a run placed by the motion
+  // alone copy rows from frames as wide as the rest.
   narrow(s.stitchMatcher);
   if (s.chain.base) narrow(*s.chain.base);
+  if (s.beforeGap.matcher) narrow(*s.beforeGap.matcher);
   qint64 bytes = 0;
   qint64 chainBytes = 0;
+  qint64 beforeGapBytes = 0;
   for (size_t i = 0; i < s.collectedStrips.size(); ++i) {
     Pixels& pixels = s.collectedStrips[i].stripPixels;
     const size_t rows = pixels.size() / oldRowBytes;
@@ -160,9 +179,11 @@ void LongCaptureStitcher::confirmScrollBars(int pageStep)
     pixels.resize(rows * newRowBytes);
     bytes += qint64(pixels.size());
     if (i < s.chain.strips) chainBytes += qint64(pixels.size());
+    if (i < s.beforeGap.strips) beforeGapBytes += qint64(pixels.size());
   }
   s.collectedBytes = bytes;
   if (s.chain.base) s.chain.collectedBytes = chainBytes;
+  if (s.beforeGap.matcher) s.beforeGap.collectedBytes = beforeGapBytes;
   // The thumb is read down its middle column, by its colour.
   const int side = right > 0 && s.pendingThumbKnown[1]  ? 1
                    : left > 0 && s.pendingThumbKnown[0] ? 0

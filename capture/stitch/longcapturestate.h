@@ -94,12 +94,18 @@ struct LongCaptureStitcher::State {
   QImage firstRgba;
   int staticFooterRows = 0;
   // Scroll bars found in the first frame that moved, left out of matching; the image drops
-  // their columns once that frame's placement shows the page moving against their thumbs.
+  // their columns once the frames placed show the page moving against their thumbs.
   ScrollBarColumns pendingBars;
   bool barsPending = false;
   // The colour of each side's thumb, where its motion showed one.
   quint32 pendingThumbColour[2] = {0, 0};
   bool pendingThumbKnown[2] = {false, false};
+  // The frame the thumbs' motion is measured from, and where it lay, while no thumb has told
+  // yet: a window that glides eases into its first notch a row or two a frame, too little for
+  // a thumb to move a pixel.
+  QImage barsFrom;
+  int barsFromOffset = 0;
+  QRect barsRegion;
   int scrollBarColumns = 0;
   // The thumb of a scroll bar that moved against the page, read down one column of each frame.
   // It moves in proportion to the page: learnt from frames placed on content, its motion tells

@@ -443,6 +443,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     if (!takeMatch(match, frame, rgba, -1)) {
       s.chain = State::MotionChain();
       s.barsPending = false;
+      s.barsFrom = QImage();
       return;
     }
     checkPlacementAfterRefused(match, topBefore, endBefore, unplacedBefore);
@@ -450,9 +451,7 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
     if (unplacedBefore == 0 && !chainBefore && s.gapsMarked == gapsBefore)
       checkFarStepOnContent(match, offsetBefore, endBefore, topBefore, paceBefore, thumbTold,
                             notchesForStep);
-    if (s.barsPending)
-      confirmScrollBars(
-          match.status >= 0 && !match.held ? s.placements.lastPlacedOffset - offsetBefore : 0);
+    if (s.barsPending) confirmScrollBars(rgba, match.status >= 0 && !match.held);
     if (s.chain.base) followMotionChain(match, frame, endBefore, offsetBefore);
     carryOnAfterRefused(match, frame, rgba);
     // Frames stacked below a gap showed where the notches took the view; the steps across it are

@@ -149,7 +149,7 @@ class LongCaptureStitcher {
                     double subRow);
   void excludeStaticFooter(const QImage& rgba);
   void leaveOutScrollBars(const QImage& rgba, const QImage& first);
-  void confirmScrollBars(int pageStep);
+  void confirmScrollBars(const QImage& rgba, bool placed);
   // The steps a confirmed scroll bar's thumb, read as now, allows for the frame, set on the
   // matcher for its search; returns how far the thumb moved (0 when it tells nothing).
   int boundStepsByThumb(const ThumbPlace& now);

@@ -81,6 +81,9 @@ void TestLongCaptureScrollBars::framesLieWhereThePageWas_data()
   QTest::addColumn<QSize>("view");
   QTest::addColumn<quint32>("seed");
   QTest::addColumn<int>("gap");
+  // Rows the first frames after the first move: a window that glides eases into its first
+  // notch, a row or two at a time, too little for the thumb to move a pixel.
+  QTest::addColumn<QList<int>>("easeIn");
   const auto sparse = int(PageShape::SparseLines);
   const auto dense = int(PageShape::DenseText);
   const auto blocks = int(PageShape::EdgeBlocks);
@@ -88,18 +91,26 @@ void TestLongCaptureScrollBars::framesLieWhereThePageWas_data()
                              ScrollBarLook::Overlay, ScrollBarLook::LeftRounded}) {
     const QByteArray name = lookName(look).toUtf8();
     QTest::addRow("%s: one-line overlaps, 1000x700", name.constData())
-        << look << sparse << QSize(1000, 700) << 1u << 500;
+        << look << sparse << QSize(1000, 700) << 1u << 500 << QList<int>();
     QTest::addRow("%s: one-line overlaps, 731x501", name.constData())
-        << look << sparse << QSize(731, 501) << 3u << 350;
+        << look << sparse << QSize(731, 501) << 3u << 350 << QList<int>();
     QTest::addRow("%s: dense text, 800x560", name.constData())
-        << look << dense << QSize(800, 560) << 3u << 0;
+        << look << dense << QSize(800, 560) << 3u << 0 << QList<int>();
+    QTest::addRow("%s: dense text, a glide easing in, 800x560", name.constData())
+        << look << dense << QSize(800, 560) << 3u << 0 << QList<int>{1, 2, 4, 9};
+    QTest::addRow("%s: one-line overlaps, a glide easing in, 731x501", name.constData())
+        << look << sparse << QSize(731, 501) << 3u << 350 << QList<int>{2, 5};
   }
   QTest::addRow("cards at the page's side are no bar")
-      << ScrollBarLook::None << blocks << QSize(1000, 700) << 4u << 500;
+      << ScrollBarLook::None << blocks << QSize(1000, 700) << 4u << 500 << QList<int>();
   QTest::addRow("a quotation's bar at the page's side stays")
-      << ScrollBarLook::None << int(PageShape::QuoteBars) << QSize(1000, 700) << 5u << 500;
+      << ScrollBarLook::None << int(PageShape::QuoteBars) << QSize(1000, 700) << 5u << 500
+      << QList<int>();
+  QTest::addRow("a quotation's bar at the page's side stays, the page easing in")
+      << ScrollBarLook::None << int(PageShape::QuoteBars) << QSize(1000, 700) << 5u << 500
+      << QList<int>{1, 3};
   QTest::addRow("cards at the page's side beside a bar")
-      << ScrollBarLook::Track << blocks << QSize(1000, 700) << 4u << 500;
+      << ScrollBarLook::Track << blocks << QSize(1000, 700) << 4u << 500 << QList<int>();
 }
 
 void TestLongCaptureScrollBars::framesLieWhereThePageWas()
@@ -109,9 +120,11 @@ void TestLongCaptureScrollBars::framesLieWhereThePageWas()
   QFETCH(QSize, view);
   QFETCH(quint32, seed);
   QFETCH(int, gap);
+  QFETCH(QList<int>, easeIn);
   QRandomGenerator rng(seed);
   const bool dense = PageShape(shape) == PageShape::DenseText;
   QList<int> scrolls = {0};
+  for (const int rows : easeIn) scrolls << scrolls.last() + rows;
   while (scrolls.last() < 3600)
     scrolls << scrolls.last() + (dense ? 120 : bounded(rng, {50, 190}));
   const int height = scrolls.last() + view.height() + 8;
