@@ -38,6 +38,9 @@ packages=(
   fonts-noto-cjk
   # independent readers of the step guide exports
   libreoffice-writer-nogui libreoffice-impress-nogui libxml2-utils chromium-headless-shell
+  # a web browser, whose page glides over several frames on each wheel notch, for the scrolling
+  # capture of real windows
+  chromium
   python3-docx zip pandoc
   # the online service and its tests; the browser opener
   libcpp-httplib-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev openssl python3-aiosmtpd

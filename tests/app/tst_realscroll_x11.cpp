@@ -24,6 +24,7 @@
 #include "platform/factories.h"
 #include "platform/iglobalhotkey.h"
 #include "platform/testinput.h"
+#include "realscrollbrowser.h"
 #include "testkit/sparsepage.h"
 #include "testkit/testkit.h"
 #include "toolbars/longcapturetoolbar.h"
@@ -500,6 +501,11 @@ class TstRealScroll : public QObject {
     add("plain", false, "click", "enter", "en", false);
     add("plain", true, "click", "keypad enter", "de", false);
     add("plain", false, "click", "escape", "en", true);
+    // A web browser, which glides each notch over several frames, and the more the faster the
+    // notches come: every pattern once, finished every way.
+    for (int p = 0; p < patterns.size(); ++p)
+      add("browser window", p % 2 == 1, patterns[p], finishes[(p + 1) % 4], p % 2 ? "en" : "de",
+          p % 3 == 0);
   }
 
   void capturesAreWholeOrSaySo()
@@ -510,6 +516,8 @@ class TstRealScroll : public QObject {
     QFETCH(QString, finish);
     QFETCH(QString, language);
     QFETCH(bool, dark);
+    if (view == QLatin1String("browser window") && !realscroll::browserAvailable())
+      QSKIP("chromium is not installed");
     TranslationManager translation;
     translation.apply(language);
     SettingsConfig config = m_store->config();
@@ -845,6 +853,9 @@ class TstRealScroll : public QObject {
                     .arg(runs.isEmpty() ? -1 : runs.last().mark)
                     .arg(lastShown);
     if (shown && !seen) faults << QStringLiteral("the notice shown under another window");
+    // The view's scroll bar shows no part of the page: its thumb pasted down the image's side,
+    // told or not, is no image of the page.
+    const int barInImage = image.width() - (selected.width() - (withBar ? barWidth : 0));
     const Verdict verdict = faults.isEmpty() ? (told ? Verdict::FalseAlarm : Verdict::Whole)
                             : told           ? Verdict::Told
                                              : Verdict::Silent;
@@ -860,6 +871,9 @@ class TstRealScroll : public QObject {
                               ? QString()
                               : QStringLiteral("; ") + faults.join(QStringLiteral("; ")));
     QVERIFY2(verdict != Verdict::Silent, qPrintable(m_summary.last()));
+    QVERIFY2(
+        barInImage == 0,
+        qPrintable(QStringLiteral("%1 columns of the scroll bar in the image").arg(barInImage)));
   }
 };
 
@@ -872,6 +886,10 @@ int main(int argc, char** argv)
   }();
   if (args.value(0) == QLatin1String("--view")) {
     QApplication app(argc, argv);
+    if (args.value(1) == QLatin1String("browser window"))
+      return realscroll::runBrowserView(QRect(args.value(2).toInt(), args.value(3).toInt(),
+                                              args.value(4).toInt(), args.value(5).toInt()),
+                                        markColour);
     return runView(args.mid(1));
   }
   QApplication app(argc, argv);
