@@ -6,6 +6,11 @@
 set -euo pipefail
 exe=$1
 shift
+# Qt Test ends a listing run with exit(), before the test object is destroyed: the temporary
+# folders its members made would stay in the machine's temporary folder. They go into this one.
+TMPDIR=$(mktemp -d)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 declare -A listed=()
 for entry in "$@"; do listed[$entry]=1; done
 missing=0

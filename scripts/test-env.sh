@@ -18,16 +18,26 @@ fi
 rt=$(mktemp -d)
 chmod 700 "$rt"
 pids=()
-# Keeps the command's exit status: a server still writing into the runtime folder while it is
-# removed must not turn a passed run into a failed one.
+# True once a process has ended; a zombie counts, as it writes nothing any more.
+ended() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 0
+  [[ $state == Z* ]]
+}
+# Stops the servers and removes the runtime folder only once they have ended: a server still
+# shutting down writes into it (PulseAudio makes its pulse/ folder again), and what it made after
+# the folder went would stay behind in the machine's temporary folder. A server that does not end
+# within ten seconds is killed. The command's exit status is kept.
 cleanup() {
   local rc=$?
+  [ -f "$rt/pulse.pid" ] && pids+=("$(cat "$rt/pulse.pid")")
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -f "$rt/pulse.pid" ] && kill "$(cat "$rt/pulse.pid")" 2>/dev/null || true
-  for _ in 1 2 3 4 5; do
-    rm -rf "$rt" 2>/dev/null && break
-    sleep 0.2
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 200); do ended "$pid" && break; sleep 0.05; done
+    ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    for _ in $(seq 40); do ended "$pid" && break; sleep 0.05; done
   done
+  rm -rf "$rt" 2>/dev/null || true
   exit "$rc"
 }
 trap cleanup EXIT

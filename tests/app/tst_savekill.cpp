@@ -142,6 +142,12 @@ class TestSaveKill : public QObject {
     QFETCH(int, killMs);
     QTemporaryDir dir;
     QProcess child;
+    // The child's own folders (and whatever else it puts in the temporary folder) stay when it is
+    // killed: they go into this case's folder, not into the machine's.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("temp")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("temp")));
+    child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {"--child-save", dir.path(), how});
     QVERIFY(child.waitForStarted(10000));

@@ -265,10 +265,17 @@ class TestRecordKill : public QObject {
 
   QTemporaryDir m_dir;
 
-  // Starts this executable as a child with the arguments; waits for a line of its output.
+  // Starts this executable as a child with the arguments; waits for a line of its output. A
+  // killed child leaves its temporary files behind: they go into this run's folder, which goes
+  // at the end, not into the machine's.
   bool startChild(QProcess& child, const QStringList& args, const QByteArray& waitFor,
                   int timeoutMs)
   {
+    const QString temp = m_dir.filePath(QStringLiteral("child-temp"));
+    if (!QDir().mkpath(temp)) return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temp);
+    child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(QCoreApplication::applicationFilePath(), args);
     if (!child.waitForStarted(10000)) return false;
