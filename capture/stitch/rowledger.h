@@ -84,8 +84,10 @@ class RowLedger {
   // Frames counted with a button held or a key pressed since the frame before, in order.
   const std::vector<int>& handsOn() const { return m_handsOn; }
   const RowPrint& print(uint32_t row) const { return m_prints[row]; }
-  // A kept row's pixels, ARGB32 as the stitched image holds them, the region's width.
+  // A kept row's pixels, ARGB32 as the stitched image holds them, the region's width; only
+  // while hasPixels().
   const uchar* pixels(uint32_t row) const;
+  bool hasPixels() const { return !m_blocks.empty(); }
   size_t distinctRows() const { return m_prints.size(); }
 
  private:

@@ -16,9 +16,24 @@ void Reader::buildIdentities(bool left, bool right)
 {
   const size_t n = m_ledger.distinctRows();
   m_identity.resize(n);
+  const int band = m_ledger.band();
+  const int width = m_ledger.width();
+  const bool redrawn = m_redrawnTo > m_redrawnFrom;
+  // Columns the window draws in on its own leave the band they lie in, or the middle's print
+  // is made again from the pixels without them.
+  left = left || (redrawn && m_redrawnFrom < band);
+  right = right || (redrawn && m_redrawnTo > width - band);
+  const bool inMiddle = redrawn && m_redrawnTo > band && m_redrawnFrom < width - band;
   for (size_t i = 0; i < n; ++i) {
     const RowLedger::RowPrint& p = m_ledger.print(uint32_t(i));
-    uint64_t h = mixPrint(0x51ed270b27b1d3c5ull, p.mid);
+    uint64_t mid = p.mid;
+    if (inMiddle) {
+      const auto* px = reinterpret_cast<const quint32*>(m_ledger.pixels(uint32_t(i)));
+      mid = 0x2545f4914f6cdd1dull;
+      for (int x = band; x < width - band; ++x)
+        if (x < m_redrawnFrom || x >= m_redrawnTo) mid = mixPrint(mid, px[x]);
+    }
+    uint64_t h = mixPrint(0x51ed270b27b1d3c5ull, mid);
     h = mixPrint(h, left ? 0 : p.left);
     h = mixPrint(h, right ? 0 : p.right);
     m_identity[i] = h;
@@ -31,6 +46,55 @@ void Reader::buildIdentities(bool left, bool right)
     ids.resize(size_t(m_rows));
     for (int r = 0; r < m_rows; ++r) ids[size_t(r)] = m_identity[views[v].rows[size_t(r)]];
     m_prefix[v].build(ids.data(), m_rows);
+  }
+}
+
+// A focused text view blinks its caret, a terminal its cursor, wherever the view stands: the
+// view after is unlike the one before with no notch turned and no button or key between them,
+// and they differ in a few columns only, fewer than a side band holds. Had the page moved, its
+// ink would differ across the width. Those columns tell nothing of the page and are left out of
+// every row's identity, as a thumb's band is; columns that differ more widely are left as they
+// are, to refute what they refute.
+void Reader::findRedrawnColumns()
+{
+  m_redrawnFrom = m_redrawnTo = 0;
+  if (!m_ledger.hasPixels()) return;
+  const auto& views = m_ledger.views();
+  const auto& downs = m_ledger.frameDowns();
+  const auto& ups = m_ledger.frameUps();
+  const auto& hands = m_ledger.handsOn();
+  const int width = m_ledger.width();
+  const int band = m_ledger.band();
+  int from = width;
+  int to = 0;
+  for (size_t v = 1; v < views.size(); ++v) {
+    if (!hasInk(int(v)) || !hasInk(int(v) - 1)) continue;
+    bool still = true;
+    for (int f = views[v - 1].firstFrame + 1; f <= views[v].firstFrame && still; ++f)
+      still = downs[size_t(f)] == 0 && ups[size_t(f)] == 0 &&
+              !std::binary_search(hands.begin(), hands.end(), f);
+    if (!still) continue;
+    int lo = width;
+    int hi = -1;
+    for (int r = 0; r < m_rows && hi - lo < band; ++r) {
+      const uint32_t a = views[v - 1].rows[size_t(r)];
+      const uint32_t b = views[v].rows[size_t(r)];
+      if (a == b) continue;
+      const auto* pa = reinterpret_cast<const quint32*>(m_ledger.pixels(a));
+      const auto* pb = reinterpret_cast<const quint32*>(m_ledger.pixels(b));
+      for (int x = 0; x < width; ++x) {
+        if (pa[x] == pb[x]) continue;
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+    }
+    if (hi < lo || hi - lo >= band) continue;
+    from = std::min(from, lo);
+    to = std::max(to, hi + 1);
+  }
+  if (to > from && to - from <= band) {
+    m_redrawnFrom = from;
+    m_redrawnTo = to;
   }
 }
 

@@ -54,6 +54,9 @@ class Reader {
 
   void buildIdentities(bool left, bool right);
   void findMovingBands(bool* left, bool* right);
+  // The columns a caret or a cursor blinks in while the view stands, into m_redrawnFrom and
+  // m_redrawnTo (none: equal).
+  void findRedrawnColumns();
   Candidates candidatesFor(int view, Stretch& s, const std::set<uint64_t>& flatSeen)
   {
     return ledger::candidatesFor(m_views[size_t(view)], m_prefix[size_t(view)], s, flatSeen,
@@ -113,6 +116,10 @@ class Reader {
     int end = 0;
   };
   std::vector<Thumb> m_thumbs;  // per view: its thumb, where the region shows it whole
+  // Columns [from, to) of the region left out of every row's identity: the window draws there
+  // on its own.
+  int m_redrawnFrom = 0;
+  int m_redrawnTo = 0;
   QStringList m_notes;
 };
 

@@ -210,6 +210,9 @@ LedgerReading Reader::read()
   out.leftBandMoves = left;
   out.rightBandMoves = right;
   buildIdentities(left || m_options.leftBandMoves, right || m_options.rightBandMoves);
+  findRedrawnColumns();
+  if (m_redrawnTo > m_redrawnFrom)
+    buildIdentities(left || m_options.leftBandMoves, right || m_options.rightBandMoves);
   findThumbs();
 
   // The motion learnt from what the ink alone places, then again from what that placed.

@@ -247,6 +247,59 @@ class TestLongCaptureRecord : public QObject {
                page.copy(columns.x(), 0, columns.width(), sure));
     }
   }
+
+  // A focused text view blinks its caret while the view stands before the first notch: a view
+  // unlike the one before with no notch and no button between is the window drawing over the
+  // page where it stands, not the page dragged, however few times it blinks.
+  void aBlinkingCaretIsNoMove_data()
+  {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("shownFrom");
+    QTest::newRow("a caret shows once at rest") << 2 << QList<int>{2};
+    QTest::newRow("a caret shows and hides at rest") << 2 << QList<int>{2, 4};
+    QTest::newRow("a terminal's block cursor shows once at rest") << 9 << QList<int>{3};
+  }
+
+  void aBlinkingCaretIsNoMove()
+  {
+    QFETCH(int, width);
+    QFETCH(QList<int>, shownFrom);
+    const QSize view(640, 260);
+    const QList<int> notches = repeat({{6, 0}, {1, 2}, {2, 0}, {1, 2}, {2, 0}, {1, 3}, {4, 0}});
+    const Scroll scroll{notches, 50, 0, false};
+    const int total = std::accumulate(notches.begin(), notches.end(), 0) * scroll.rowsPerNotch;
+    const QImage page = denseText(m_sans, view.width(), total + view.height() + 200, 3)
+                            .convertToFormat(QImage::Format_RGB32);
+    const QList<int> offsets = offsetsOf(scroll, page.height() - view.height());
+    // Shown from the first frame listed to the next, and so on.
+    auto caretShown = [&](int frame) {
+      int toggles = 0;
+      for (const int at : shownFrom) toggles += frame >= at ? 1 : 0;
+      return toggles % 2 == 1;
+    };
+    auto frameAt = [&](int f) {
+      QImage frame = page.copy(0, offsets[f], view.width(), view.height());
+      if (caretShown(f)) {
+        QPainter p(&frame);
+        p.fillRect(QRect(71, 6 - offsets[f], width, 16), Qt::black);
+      }
+      return frame;
+    };
+    LongCaptureStitcher stitcher;
+    QVERIFY(stitcher.start(frameAt(0), QRectF(QPointF(0, 0), QSizeF(view))));
+    for (int f = 1; f < offsets.size(); ++f) {
+      LongCaptureStitcher::WheelSince wheel;
+      wheel.known = true;
+      wheel.down = notches[f - 1];
+      stitcher.addFrame(frameAt(f), wheel);
+    }
+    QVERIFY2(!stitcher.incomplete(), qPrintable(stitcher.incompleteText()));
+    const int end = *std::max_element(offsets.begin(), offsets.end()) + view.height();
+    const QImage image = stitcher.compose().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.height(), end);
+    // The caret's rows as the first view showed them; the rest is the page.
+    QCOMPARE(image.copy(0, 40, view.width(), end - 40), page.copy(0, 40, view.width(), end - 40));
+  }
 };
 
 QTEST_MAIN(TestLongCaptureRecord)
