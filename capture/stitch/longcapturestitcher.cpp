@@ -460,6 +460,10 @@ void LongCaptureStitcher::addFrame(const QImage& frame, const WheelSince& wheel)
       s.notchesSincePlaced = 0;
       s.notchRowsShown = 0.0;
       s.wheelRun.onContent = false;
+      // A fling past the view goes on below a gap, and the frames after it may all stand
+      // still: this frame's place, past the gap, is the one that shows which way the page went.
+      if (s.barsPending && !s.frameEntries.isEmpty() && s.frameEntries.last().frameMatched)
+        confirmScrollBars(rgba, true);
     }
     // Learnt only from a step between two frames placed on content, one after the other, that
     // nothing placed again since.

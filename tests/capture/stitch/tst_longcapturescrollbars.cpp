@@ -58,6 +58,7 @@ class TestLongCaptureScrollBars : public QObject {
   void initTestCase();
   void framesLieWhereThePageWas_data();
   void framesLieWhereThePageWas();
+  void aFlingPastTheViewLeavesTheBarOut();
   void aJumpOntoARepeatedBannerIsSaid_data();
   void aJumpOntoARepeatedBannerIsSaid();
 
@@ -163,6 +164,25 @@ void TestLongCaptureScrollBars::framesLieWhereThePageWas()
           .convertToFormat(QImage::Format_RGB32);
   QCOMPARE(image.size(), expected.size());
   QVERIFY(image == expected);
+}
+
+// The first frame that moved flings the page past the view, the next fits it below a gap, and
+// the view stands there after: no frame is placed on the rows stitched, yet the thumb went the
+// way the page did, and the bar is no part of the image.
+void TestLongCaptureScrollBars::aFlingPastTheViewLeavesTheBarOut()
+{
+  const QSize view(800, 560);
+  const QImage page = denseText(m_sans, view.width(), 4400, 8);
+  const QList<int> scrolls = {0, 1300, 1340, 1340, 1340, 1340, 1340};
+  LongCaptureStitcher stitcher;
+  QVERIFY(stitcher.start(
+      viewWithScrollBar(page, 0, view.width(), view.height(), ScrollBarLook::Track, true),
+      QRectF(QPointF(0, 0), QSizeF(view))));
+  for (int i = 1; i < scrolls.size(); ++i)
+    stitcher.addFrame(viewWithScrollBar(page, scrolls[i], view.width(), view.height(),
+                                        ScrollBarLook::Track, false));
+  QVERIFY(stitcher.incomplete());
+  QCOMPARE(stitcher.compose().width(), barlessColumns(ScrollBarLook::Track, view.width()).width());
 }
 
 void TestLongCaptureScrollBars::aJumpOntoARepeatedBannerIsSaid_data()
