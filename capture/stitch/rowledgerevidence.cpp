@@ -101,11 +101,15 @@ void Reader::findRedrawnColumns()
 // A side band holds a thumb where views that their middles place on each other, on ink, disagree
 // in it more often than they agree: the thumb moves otherwise than the page at every step it is
 // seen in. A band that agrees at most such fits moves with the page (a chart's axis labels), and
-// where it disagrees it refutes the middles' fit instead.
+// where it disagrees it refutes the middles' fit instead. Views that fit where the one before
+// stood (a caret blinked in the other band) took no step: a thumb agrees there as the page
+// does, and only a band that differs there tells (something drawn over the page).
 void Reader::findMovingBands(bool* left, bool* right)
 {
   const auto& views = m_ledger.views();
   int checked = 0;
+  int leftChecked = 0;
+  int rightChecked = 0;
   int leftDisagree = 0;
   int rightDisagree = 0;
   for (size_t v = 1; v < views.size() && checked < 24; ++v) {
@@ -126,9 +130,11 @@ void Reader::findMovingBands(bool* left, bool* right)
     }
     leftDisagree += leftDiffers ? 1 : 0;
     rightDisagree += rightDiffers ? 1 : 0;
+    leftChecked += d != 0 || leftDiffers ? 1 : 0;
+    rightChecked += d != 0 || rightDiffers ? 1 : 0;
   }
-  *left = 2 * leftDisagree > checked;
-  *right = 2 * rightDisagree > checked;
+  *left = 2 * leftDisagree > leftChecked;
+  *right = 2 * rightDisagree > rightChecked;
 }
 
 void Reader::motionAllows(const Pass& pass, const Motion* motion, int view, int s, int* lo,

@@ -300,6 +300,38 @@ class TestLongCaptureRecord : public QObject {
     // The caret's rows as the first view showed them; the rest is the page.
     QCOMPARE(image.copy(0, 40, view.width(), end - 40), page.copy(0, 40, view.width(), end - 40));
   }
+
+  // The caret blinks at a line's start, in the band beside the one the scroll bar's thumb moves
+  // in, before one step and a fling past the view: the step shows the thumb moving against the
+  // page, and the views that stood where they were show nothing either way.
+  void aCaretBesideTheBarLeavesTheBarOut()
+  {
+    const QSize view(640, 300);
+    const QList<int> notches = repeat({{3, 0}, {1, 2}, {1, 0}, {1, 30}, {6, 0}});
+    const Scroll scroll{notches, 44, 0, false};
+    const QImage page =
+        denseText(m_sans, view.width(), 3000, 5).convertToFormat(QImage::Format_RGB32);
+    const QList<int> offsets = offsetsOf(scroll, page.height() - view.height());
+    auto frameAt = [&](int f) {
+      QImage frame = viewWithScrollBar(page, offsets[f], view.width(), view.height(),
+                                       ScrollBarLook::Track, f == 0);
+      if (f >= 2) {
+        QPainter p(&frame);
+        p.fillRect(QRect(6, 4 - offsets[f], 2, 16), Qt::black);
+      }
+      return frame;
+    };
+    LongCaptureStitcher stitcher;
+    QVERIFY(stitcher.start(frameAt(0), QRectF(QPointF(0, 0), QSizeF(view))));
+    for (int f = 1; f < offsets.size(); ++f) {
+      LongCaptureStitcher::WheelSince wheel;
+      wheel.known = true;
+      wheel.down = notches[f - 1];
+      stitcher.addFrame(frameAt(f), wheel);
+    }
+    QCOMPARE(stitcher.compose().width(),
+             barlessColumns(ScrollBarLook::Track, view.width()).width());
+  }
 };
 
 QTEST_MAIN(TestLongCaptureRecord)
