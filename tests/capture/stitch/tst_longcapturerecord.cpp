@@ -12,6 +12,7 @@
 #include "textpages.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 using namespace dravik;
@@ -76,6 +77,21 @@ QList<int> repeat(std::initializer_list<std::pair<int, int>> runs)
   for (const auto& [count, notches] : runs)
     for (int i = 0; i < count; ++i) out << notches;
   return out;
+}
+
+// Starts the stitcher on frame 0 and adds the frames after it, each with the notches turned
+// since the one before.
+bool stitchFrames(LongCaptureStitcher& stitcher, const QSize& view, const QList<int>& notches,
+                  int frames, const std::function<QImage(int)>& frameAt)
+{
+  if (!stitcher.start(frameAt(0), QRectF(QPointF(0, 0), QSizeF(view)))) return false;
+  for (int f = 1; f < frames; ++f) {
+    LongCaptureStitcher::WheelSince wheel;
+    wheel.known = true;
+    wheel.down = notches[f - 1];
+    stitcher.addFrame(frameAt(f), wheel);
+  }
+  return true;
 }
 
 }  // namespace
@@ -286,13 +302,7 @@ class TestLongCaptureRecord : public QObject {
       return frame;
     };
     LongCaptureStitcher stitcher;
-    QVERIFY(stitcher.start(frameAt(0), QRectF(QPointF(0, 0), QSizeF(view))));
-    for (int f = 1; f < offsets.size(); ++f) {
-      LongCaptureStitcher::WheelSince wheel;
-      wheel.known = true;
-      wheel.down = notches[f - 1];
-      stitcher.addFrame(frameAt(f), wheel);
-    }
+    QVERIFY(stitchFrames(stitcher, view, notches, int(offsets.size()), frameAt));
     QVERIFY2(!stitcher.incomplete(), qPrintable(stitcher.incompleteText()));
     const int end = *std::max_element(offsets.begin(), offsets.end()) + view.height();
     const QImage image = stitcher.compose().convertToFormat(QImage::Format_RGB32);
@@ -322,13 +332,7 @@ class TestLongCaptureRecord : public QObject {
       return frame;
     };
     LongCaptureStitcher stitcher;
-    QVERIFY(stitcher.start(frameAt(0), QRectF(QPointF(0, 0), QSizeF(view))));
-    for (int f = 1; f < offsets.size(); ++f) {
-      LongCaptureStitcher::WheelSince wheel;
-      wheel.known = true;
-      wheel.down = notches[f - 1];
-      stitcher.addFrame(frameAt(f), wheel);
-    }
+    QVERIFY(stitchFrames(stitcher, view, notches, int(offsets.size()), frameAt));
     QCOMPARE(stitcher.compose().width(),
              barlessColumns(ScrollBarLook::Track, view.width()).width());
   }
