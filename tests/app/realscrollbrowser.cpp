@@ -161,7 +161,7 @@ int runBrowserView(const QRect& geometry, const std::function<QColor(int)>& mark
         corner = findOnScreen(markColour(0));
         return corner.x() >= 0;
       },
-      30000);
+      80000);
   if (!shown) {
     stop();
     return 2;

@@ -543,7 +543,9 @@ class TstRealScroll : public QObject {
       viewer.closeWriteChannel();
       if (!viewer.waitForFinished(5000)) viewer.kill();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(viewer.canReadLine(), 20000);
+    // A browser's first start on a cold machine makes its profile and font caches first.
+    const int firstLineMs = view == QLatin1String("browser window") ? 90000 : 20000;
+    QTRY_VERIFY_WITH_TIMEOUT(viewer.canReadLine(), firstLineMs);
     const QStringList facts = QString::fromUtf8(viewer.readLine()).simplified().split(' ');
     QCOMPARE(facts.value(0), QStringLiteral("viewport"));
     const QRect viewport(facts[1].toInt(), facts[2].toInt(), facts[3].toInt(), facts[4].toInt());
