@@ -4,7 +4,7 @@
 // without a word (rows lost, or rows twice). Prints the figures per kind of content, per kind of
 // scrolling and in all.
 //
-//   sweep_stitch_pages [first [last]] [--no-wheel | --both] [--threads N]
+//   sweep_stitch_pages [first [last]] [--no-wheel | --both] [--restarting-glide] [--threads N]
 //
 // The seeds 100000 to 101999 (the default) are the counted range, run whole or not at all: for
 // them only figures are printed, never a page, so that what is tuned on other seeds is measured
@@ -15,7 +15,9 @@
 // The seed sets the kinds: content seed % 9, scrolling seed % 8. SWEEP_HASH=1 (outside the counted
 // range too) prints for each page and wheel mode a digest of the stitched image with what was said
 // of it, so that a change meant to keep the stitcher's results can be checked to keep every one of
-// them. SWEEP_LOG=1 keeps the stitcher's log.
+// them. SWEEP_LOG=1 keeps the stitcher's log. --restarting-glide scrolls every page in a window
+// that starts each notch's glide again from where the view stands (as web browsers do), the
+// pages and the user's hand otherwise the seed's own.
 
 #include "sweepjudge.h"
 
@@ -169,6 +171,7 @@ int main(int argc, char** argv)
   bool noWheel = false;
   int threads = 3;
   int positional = 0;
+  WindowGlide glide = WindowGlide::AsSeeded;
   for (int i = 1; i < argc; ++i) {
     const QByteArray arg = argv[i];
     if (arg == "--no-wheel") {
@@ -176,6 +179,8 @@ int main(int argc, char** argv)
       noWheel = true;
     } else if (arg == "--both") {
       noWheel = true;
+    } else if (arg == "--restarting-glide") {
+      glide = WindowGlide::Restarting;
     } else if (arg == "--threads" && i + 1 < argc) {
       threads = std::max(1, QByteArray(argv[++i]).toInt());
     } else if (positional == 0) {
@@ -226,7 +231,7 @@ int main(int argc, char** argv)
   clock.start();
   auto work = [&] {
     for (size_t i = next++; i < seeds.size(); i = next++) {
-      cases[i] = makeSweepCase(fonts, seeds[i]);
+      cases[i] = makeSweepCase(fonts, seeds[i], glide);
       if (!only.isEmpty() && !cases[i].name().toUtf8().contains(only)) {
         keep[i] = 0;
         continue;

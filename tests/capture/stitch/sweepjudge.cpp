@@ -17,16 +17,18 @@ QString SweepCase::name() const
       .arg(lookName(page.look), page.dark ? QStringLiteral("dark") : QStringLiteral("light"))
       .arg(run.timerMs)
       .arg(run.notchRows)
-      .arg(run.smooth ? QStringLiteral(", smooth") : QString());
+      .arg(run.restarts ? QStringLiteral(", smooth, each notch restarting the glide")
+           : run.smooth ? QStringLiteral(", smooth")
+                        : QString());
 }
 
-SweepCase makeSweepCase(const SweepFonts& fonts, quint32 seed)
+SweepCase makeSweepCase(const SweepFonts& fonts, quint32 seed, WindowGlide glide)
 {
   SweepCase c;
   c.seed = seed;
   c.scroll = ScrollKind(seed % kScrollKinds);
   c.page = makeSweepPage(fonts, ContentKind(seed % kContentKinds), seed);
-  c.run = makeScrollRun(c.scroll, c.page.image, c.page.view.height(), seed);
+  c.run = makeScrollRun(c.scroll, c.page.image, c.page.view.height(), seed, glide);
   return c;
 }
 

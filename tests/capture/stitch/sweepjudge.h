@@ -23,7 +23,8 @@ struct SweepCase {
 
 // The kinds follow the seed, so that every run of 72 seeds meets each pair of kinds once; the
 // rest (sizes, theme, scroll bar, timer, notch) is drawn from it.
-SweepCase makeSweepCase(const SweepFonts& fonts, quint32 seed);
+SweepCase makeSweepCase(const SweepFonts& fonts, quint32 seed,
+                        WindowGlide glide = WindowGlide::AsSeeded);
 
 enum class Outcome {
   // The image is the page's rows from the first view's top to the last view's bottom, pixel for

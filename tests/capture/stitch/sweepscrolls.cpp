@@ -254,16 +254,44 @@ int shownOffset(const std::vector<Event>& events, double ms, double glideMs, int
   return std::clamp(int(std::lround(offset)), 0, maxOffset);
 }
 
+// The same in a window that starts the glide again at each notch, easing out from where the view
+// stands to where all the notches lead. A drag takes the view where the thumb puts it at once.
+int restartedOffset(const std::vector<Event>& events, double ms, double glideMs, int maxOffset)
+{
+  double from = 0.0;
+  double target = 0.0;
+  double start = 0.0;
+  auto at = [&](double t) {
+    const double x = std::min(1.0, (t - start) / glideMs);
+    return from + (target - from) * (1.0 - (1.0 - x) * (1.0 - x) * (1.0 - x));
+  };
+  for (const Event& e : events) {
+    if (e.ms > ms) break;
+    from = e.direction == 0 ? target + e.moved : at(e.ms);
+    target += e.moved;
+    start = e.ms;
+  }
+  return std::clamp(int(std::lround(at(ms))), 0, maxOffset);
+}
+
 }  // namespace
 
-ScrollRun makeScrollRun(ScrollKind kind, const QImage& page, int viewRows, quint32 seed)
+ScrollRun makeScrollRun(ScrollKind kind, const QImage& page, int viewRows, quint32 seed,
+                        WindowGlide glide)
 {
   QRandomGenerator rng(seed * 40503u + 7u);
   ScrollRun run;
   run.timerMs = between(rng, 40, 160);
   run.notchRows = between(rng, 40, 60);
   run.smooth = rng.bounded(3) == 0;
-  const double glideMs = run.smooth ? between(rng, 100.0, 250.0) : 0.0;
+  double glideMs = run.smooth ? between(rng, 100.0, 250.0) : 0.0;
+  // The restarting window glides whatever the seed drew, over a glide drawn the same way, so
+  // that its runs differ from the seed's own in the window alone.
+  if (glide == WindowGlide::Restarting) {
+    if (!run.smooth) glideMs = 100.0 + 150.0 * (seed % 1009) / 1008.0;
+    run.smooth = true;
+    run.restarts = true;
+  }
   User user(page, viewRows, run.notchRows, rng);
   user.wait(200.0, 1200.0);
   // A user in four clicks into the page before scrolling, and one in four on the way, the page
@@ -308,7 +336,8 @@ ScrollRun makeScrollRun(ScrollKind kind, const QImage& page, int viewRows, quint
     const double ms = k == 0 ? 0.0 : k * run.timerMs + between(rng, -1.0, 1.0) * run.timerMs / 6;
     if (ms > user.ms()) break;
     ScrollFrame frame;
-    frame.offset = shownOffset(events, ms, glideMs, user.maxOffset());
+    frame.offset = run.restarts ? restartedOffset(events, ms, glideMs, user.maxOffset())
+                                : shownOffset(events, ms, glideMs, user.maxOffset());
     QList<Record> since;
     for (; next < seen.size() && seen[next].time <= ms; ++next) since << seen[next];
     frame.wheel = watch.take(since);

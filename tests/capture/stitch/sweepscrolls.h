@@ -49,6 +49,10 @@ struct ScrollRun {
   int notchRows = 0;
   // Whether each notch glides over a few frames instead of jumping at once.
   bool smooth = false;
+  // Whether each notch starts the glide again from where the view stands, towards where all the
+  // notches lead (as web browsers do), instead of adding its own glide to those still going:
+  // while notches keep coming the view trails them by about a glide's rows.
+  bool restarts = false;
   // Whether the page made a step no evidence measures: the thumb dragged, or a notch the page's
   // end cut short, with no ink in the rows the views before and after it share. A blank view
   // looks the same wherever it stands, so nothing the frames and notches tell settles how many
@@ -56,7 +60,12 @@ struct ScrollRun {
   bool stepUnmeasured = false;
 };
 
+// How the window moves for the wheel: as the seed draws it (at once, or each notch gliding on
+// its own), or every notch starting the glide again.
+enum class WindowGlide { AsSeeded, Restarting };
+
 // A run over page (whose blank rows the user sees and reacts to) in a view viewRows tall.
-ScrollRun makeScrollRun(ScrollKind kind, const QImage& page, int viewRows, quint32 seed);
+ScrollRun makeScrollRun(ScrollKind kind, const QImage& page, int viewRows, quint32 seed,
+                        WindowGlide glide = WindowGlide::AsSeeded);
 
 }  // namespace dravik::testing
