@@ -315,6 +315,33 @@ Motion learnMotion(const RowLedger& ledger, const std::vector<Stretch>& stretche
     m.rowsLo = spreadLo;
     m.rowsHi = spreadHi;
   }
+  // A measure from or to a view caught in a glide holds the size only as far as the window's
+  // glides add up notch by notch. A window that starts its glide again at each notch leaves every
+  // older notch a part short while more keep coming, and such measures can all agree on a size a
+  // row off the notch's. Two views of one stretch that every notch before them had settled in
+  // (by the glide the measures bear out) lie whole notches apart whatever the glide does: where
+  // no such pair bears the size out, what the notches alone measure is open by a row a notch.
+  if (m.exact() && m.cautiousGlide > 0) {
+    bool borne = restAgree && restPairs >= 2;
+    for (const Stretch& st : stretches) {
+      int before = -1;
+      for (size_t i = 0; i < st.views.size() && !borne; ++i) {
+        const RowLedger::View& view = views[size_t(st.views[i])];
+        if (st.views[i] == lastInked ||
+            !(m.surelySettledAt(view.firstFrame) || m.restedThrough(view.firstFrame, view.frames)))
+          continue;
+        if (before >= 0) {
+          const int a = views[size_t(st.views[size_t(before)])].firstFrame;
+          const int notches = m.downIn(a, view.firstFrame) - m.upIn(a, view.firstFrame);
+          const int rows = st.at[i] - st.at[size_t(before)];
+          borne = notches != 0 && m.explained(a, view.firstFrame) &&
+                  !stalledIn(a, view.firstFrame) && rows == notches * m.rowsLo;
+        }
+        before = int(i);
+      }
+    }
+    m.rowsDoubt = borne ? 0 : 1;
+  }
   m.rowsLikely = m.exact() ? m.rowsLo : (likely >= m.rowsLo && likely <= m.rowsHi ? likely : 0);
   learnGlideParts(m, ledger, stretches, stretchOf, lastInked);
   return m;

@@ -192,6 +192,9 @@ struct Motion {
   // The size the measures most likely give where they leave it between those two: the one the
   // glide seen gives, leaving out the measures at odds with it. 0: none.
   long long rowsLikely = 0;
+  // Rows a notch may be off the exact size where only views caught in a glide measured it (see
+  // rowledgermotion.cpp): what the notches alone measure is open by that much a notch.
+  long long rowsDoubt = 0;
   // How much of a notch a glide has shown by each frame of its age (0: the frame it is counted
   // with), least and most, in parts of the notch, as notches on ink showed it and every step on
   // ink bears out (rowledgerglide.cpp). Empty where not known: a notch still gliding may then

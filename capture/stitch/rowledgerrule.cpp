@@ -373,7 +373,7 @@ LedgerReading Reader::read()
   Joins turns(stretches);
   // Where the views leave the notch's size open, the likely one measures the ties, and a tie so
   // measured is still open.
-  const bool sizeKnown = motion.exact();
+  const bool sizeKnown = motion.exact() && motion.rowsDoubt == 0;
   // Stretches a tie measure joined from a view at rest to one the glide alone takes as settled.
   std::vector<bool> lagOpen(stretches, false);
   if (motion.wheel && motion.rowsLikely > 0) {
@@ -502,8 +502,8 @@ LedgerReading Reader::read()
   auto singleOverSizes = [&](const Tie& t, long long value) {
     if (motion.rowsHi >= kUnbounded || turns.find(t.from) != turns.find(t.to)) return false;
     const long long n = turns.placeOf(t.to) - turns.placeOf(t.from);
-    const long long a = value + n * (motion.rowsLo - motion.rowsLikely);
-    const long long b = value + n * (motion.rowsHi - motion.rowsLikely);
+    const long long a = value + n * (motion.rowsLo - motion.rowsDoubt - motion.rowsLikely);
+    const long long b = value + n * (motion.rowsHi + motion.rowsDoubt - motion.rowsLikely);
     // A place past the rows stitched shares none with them, and no row of the view refutes it.
     const Stretch& from = pass.stretches[size_t(t.from)];
     const long long lo = std::min(a, b);
@@ -539,8 +539,8 @@ LedgerReading Reader::read()
                          "measure a notch only to %3-%4 rows")
                          .arg(firstFrame)
                          .arg(motion.rowsLikely)
-                         .arg(motion.rowsLo)
-                         .arg(motion.rowsHi);
+                         .arg(motion.rowsLo - motion.rowsDoubt)
+                         .arg(motion.rowsHi + motion.rowsDoubt);
         }
         continue;
       }

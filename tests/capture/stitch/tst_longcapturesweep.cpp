@@ -25,6 +25,8 @@ constexpr quint32 kSeeds = 24;
 // listed page that comes out whole or told fails as an unexpected pass, and leaves the list.
 const std::vector<quint32> kOpenWithWheel = {};
 const std::vector<quint32> kOpenFromFramesAlone = {501, 503, 510};
+// The same slice in a window that starts each notch's glide again (as web browsers do).
+const std::vector<quint32> kOpenRestarting = {};
 
 // Pages of the sweep that once came out wrong without a word, with the wheel known:
 // - windows that glide, whose notches come before the last row of a glide shows, or come on
@@ -57,6 +59,11 @@ const std::vector<quint32> kOnceSilent = {
     311615, 311943, 314134, 316623, 318063, 320825, 321392, 326299, 326820,
 };
 
+// The same in a window that starts each notch's glide again, whose views trail the notches while
+// they keep coming:
+// - a notch's size that every measure caught in a glide agreed on, a row short, over blank rows.
+const std::vector<quint32> kOnceSilentRestarting = {303372};
+
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
 {
   return std::find(seeds.begin(), seeds.end(), seed) != seeds.end();
@@ -71,13 +78,13 @@ class TestLongCaptureSweep : public QObject {
   void initTestCase();
   void nothingLostOrDoubledUnsaid_data();
   void nothingLostOrDoubledUnsaid();
-  void nothingLostOrDoubledUnsaidFromFramesAlone_data() { nothingLostOrDoubledUnsaid_data(); }
+  void nothingLostOrDoubledUnsaidFromFramesAlone_data();
   void nothingLostOrDoubledUnsaidFromFramesAlone();
   void pagesOnceWrongUnsaid_data();
   void pagesOnceWrongUnsaid();
 
  private:
-  void check(quint32 seed, bool withWheel);
+  void check(quint32 seed, bool withWheel, WindowGlide glide = WindowGlide::AsSeeded);
   SweepFonts m_fonts;
 };
 
@@ -87,43 +94,64 @@ void TestLongCaptureSweep::initTestCase()
   QLoggingCategory::setFilterRules(QStringLiteral("dravik.*=false"));
 }
 
+namespace {
+
+void addSeedRow(quint32 seed, bool restarting)
+{
+  QTest::addRow("seed %u: %s, %s%s", seed,
+                qPrintable(contentName(ContentKind(seed % kContentKinds))),
+                qPrintable(scrollName(ScrollKind(seed % kScrollKinds))),
+                restarting ? ", each notch restarting the glide" : "")
+      << seed << restarting;
+}
+
+}  // namespace
+
 void TestLongCaptureSweep::nothingLostOrDoubledUnsaid_data()
 {
   QTest::addColumn<quint32>("seed");
-  for (quint32 seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed)
-    QTest::addRow("seed %u: %s, %s", seed,
-                  qPrintable(contentName(ContentKind(seed % kContentKinds))),
-                  qPrintable(scrollName(ScrollKind(seed % kScrollKinds))))
-        << seed;
+  QTest::addColumn<bool>("restarting");
+  for (const bool restarting : {false, true})
+    for (quint32 seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed)
+      addSeedRow(seed, restarting);
+}
+
+// Without the wheel the stitcher has only the frames, whatever the window's glide.
+void TestLongCaptureSweep::nothingLostOrDoubledUnsaidFromFramesAlone_data()
+{
+  QTest::addColumn<quint32>("seed");
+  QTest::addColumn<bool>("restarting");
+  for (quint32 seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed) addSeedRow(seed, false);
 }
 
 void TestLongCaptureSweep::pagesOnceWrongUnsaid_data()
 {
   QTest::addColumn<quint32>("seed");
-  for (const quint32 seed : kOnceSilent)
-    QTest::addRow("seed %u: %s, %s", seed,
-                  qPrintable(contentName(ContentKind(seed % kContentKinds))),
-                  qPrintable(scrollName(ScrollKind(seed % kScrollKinds))))
-        << seed;
+  QTest::addColumn<bool>("restarting");
+  for (const quint32 seed : kOnceSilent) addSeedRow(seed, false);
+  for (const quint32 seed : kOnceSilentRestarting) addSeedRow(seed, true);
 }
 
 void TestLongCaptureSweep::pagesOnceWrongUnsaid()
 {
   QFETCH(quint32, seed);
-  check(seed, true);
+  QFETCH(bool, restarting);
+  check(seed, true, restarting ? WindowGlide::Restarting : WindowGlide::AsSeeded);
 }
 
-void TestLongCaptureSweep::check(quint32 seed, bool withWheel)
+void TestLongCaptureSweep::check(quint32 seed, bool withWheel, WindowGlide glide)
 {
-  const SweepCase sweepCase = makeSweepCase(m_fonts, seed);
+  const SweepCase sweepCase = makeSweepCase(m_fonts, seed, glide);
   const Verdict verdict = runSweepCase(sweepCase, withWheel);
   QString message =
       QStringLiteral("%1, wheel %2: %3")
           .arg(sweepCase.name(), withWheel ? QStringLiteral("known") : QStringLiteral("unknown"),
                verdict.describe());
   for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
-  if (withWheel ? listed(kOpenWithWheel, seed) : listed(kOpenFromFramesAlone, seed))
-    QEXPECT_FAIL("", "rows lost or doubled without a word: still open", Abort);
+  const bool open = glide == WindowGlide::Restarting ? listed(kOpenRestarting, seed)
+                    : withWheel                      ? listed(kOpenWithWheel, seed)
+                                                     : listed(kOpenFromFramesAlone, seed);
+  if (open) QEXPECT_FAIL("", "rows lost or doubled without a word: still open", Abort);
   QVERIFY2(verdict.outcome == Outcome::Whole || verdict.outcome == Outcome::Told,
            qPrintable(message));
 }
@@ -131,13 +159,15 @@ void TestLongCaptureSweep::check(quint32 seed, bool withWheel)
 void TestLongCaptureSweep::nothingLostOrDoubledUnsaid()
 {
   QFETCH(quint32, seed);
-  check(seed, true);
+  QFETCH(bool, restarting);
+  check(seed, true, restarting ? WindowGlide::Restarting : WindowGlide::AsSeeded);
 }
 
 void TestLongCaptureSweep::nothingLostOrDoubledUnsaidFromFramesAlone()
 {
   QFETCH(quint32, seed);
-  check(seed, false);
+  QFETCH(bool, restarting);
+  check(seed, false, restarting ? WindowGlide::Restarting : WindowGlide::AsSeeded);
 }
 
 QTEST_MAIN(TestLongCaptureSweep)
