@@ -88,9 +88,14 @@ class Reader {
   bool blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const;
   // Where each view shows the scroll bar's thumb, down the column the matching read it in.
   void findThumbs();
+  // Whether the view's thumb refutes the place: with the view there, the views of the stretch and
+  // their thumbs' places keep to no one proportion. False where the stretch's thumbs witness
+  // nothing (fewer than two places, or no line).
+  bool thumbRefutes(const Stretch& st, int view, int place) const;
+  bool thumbLine(const Stretch& st, int view, std::vector<std::pair<int, int>>* points,
+                 double* least, double* most) const;
   // The one fit in lo..hi of those given that the view's thumb does not refute, where it refutes
-  // every other: with it there, the views of the stretch and their thumbs' places keep to no one
-  // proportion. INT_MIN where it leaves none or several.
+  // every other. INT_MIN where it leaves none or several.
   int thumbSingles(const Stretch& st, int view, const std::vector<int>& fits, long long lo,
                    long long hi) const;
   // The one fit in lo..hi of those given (the view's rows on stretch s) that the view after

@@ -81,42 +81,56 @@ void Reader::findThumbs()
                                      .arg(views.size());
 }
 
-int Reader::thumbSingles(const Stretch& st, int view, const std::vector<int>& fits, long long lo,
-                         long long hi) const
+// The proportion the stretch's own thumbs keep to, from the views whose thumb is as long as the
+// view's (a page that grew changes it), once for each place; false where they witness nothing.
+bool Reader::thumbLine(const Stretch& st, int view, std::vector<std::pair<int, int>>* points,
+                       double* least, double* most) const
 {
-  if (size_t(view) >= m_thumbs.size() || !m_thumbs[size_t(view)].found) return INT_MIN;
+  if (size_t(view) >= m_thumbs.size() || !m_thumbs[size_t(view)].found) return false;
   const Thumb& mine = m_thumbs[size_t(view)];
   const int length = mine.end - mine.top;
-  // The views of the stretch whose thumb is as long (a page that grew changes the proportion),
-  // once for each place.
-  std::vector<std::pair<int, int>> points;
+  points->clear();
   for (size_t i = 0; i < st.views.size(); ++i) {
     const Thumb& t = m_thumbs[size_t(st.views[i])];
     if (!t.found || t.end - t.top != length) continue;
     const std::pair<int, int> p{st.at[i], t.top};
-    if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+    if (std::find(points->begin(), points->end(), p) == points->end()) points->push_back(p);
   }
   // Two places at least measure the proportion; where the stretch's own thumbs keep to no line
   // (a thumb drawn late), they witness nothing.
-  std::sort(points.begin(), points.end());
-  if (points.size() < 2 || points.front().first == points.back().first) return INT_MIN;
+  std::sort(points->begin(), points->end());
+  if (points->size() < 2 || points->front().first == points->back().first) return false;
+  *least = 0.0;
+  *most = 1.0e9;
+  narrowRatio(*points, least, most);
+  return *least <= *most;
+}
+
+bool Reader::thumbRefutes(const Stretch& st, int view, int place) const
+{
+  std::vector<std::pair<int, int>> points;
   double least = 0.0;
-  double most = 1.0e9;
-  narrowRatio(points, &least, &most);
-  if (least > most) return INT_MIN;
-  // A fit the thumb refutes leaves no proportion that keeps the view's thumb on the line too.
-  auto refuted = [&](int place) {
-    double a = least;
-    double b = most;
-    for (const auto& p : points) {
-      narrowRatio({p, {place, mine.top}}, &a, &b);
-      if (a > b) return true;
-    }
-    return false;
-  };
+  double most = 0.0;
+  if (!thumbLine(st, view, &points, &least, &most)) return false;
+  // A place the thumb refutes leaves no proportion that keeps the view's thumb on the line too.
+  const int top = m_thumbs[size_t(view)].top;
+  for (const auto& p : points) {
+    narrowRatio({p, {place, top}}, &least, &most);
+    if (least > most) return true;
+  }
+  return false;
+}
+
+int Reader::thumbSingles(const Stretch& st, int view, const std::vector<int>& fits, long long lo,
+                         long long hi) const
+{
+  std::vector<std::pair<int, int>> points;
+  double least = 0.0;
+  double most = 0.0;
+  if (!thumbLine(st, view, &points, &least, &most)) return INT_MIN;
   int single = INT_MIN;
   for (const int d : fits) {
-    if (d < lo || d > hi || refuted(d)) continue;
+    if (d < lo || d > hi || thumbRefutes(st, view, d)) continue;
     if (single != INT_MIN) return INT_MIN;
     single = d;
   }

@@ -61,8 +61,10 @@ const std::vector<quint32> kOnceSilent = {
 
 // The same in a window that starts each notch's glide again, whose views trail the notches while
 // they keep coming:
-// - a notch's size that every measure caught in a glide agreed on, a row short, over blank rows.
-const std::vector<quint32> kOnceSilentRestarting = {303372};
+// - a notch's size that every measure caught in a glide agreed on, a row short, over blank rows;
+// - a fling's frame taken on a fit of a card's foot like the one before, where the notches allow
+//   the view past every row stitched and the thumb stands where the page went.
+const std::vector<quint32> kOnceSilentRestarting = {303372, 303915};
 
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
 {
