@@ -875,12 +875,11 @@ class TstRealScroll : public QObject {
     QVERIFY2(
         barInImage == 0,
         qPrintable(QStringLiteral("%1 columns of the scroll bar in the image").arg(barInImage)));
-    // Known open, about one browser capture in eight: a run of quick notches glides to places a
-    // fraction of a row off whole notches, and the record learns a notch a row short and
-    // measures a blank stretch by it without doubt; a fling's frames mid-glide fit a banner met
-    // before, within the rows the notches allow, and are taken there. Each stays in the summary,
-    // marked, until it is mended.
-    const bool knownOpen = view == QLatin1String("browser window");
+    // Known open, about one browser fling in eight: the fling's frames mid-glide fit a banner met
+    // before, within the rows the notches allow, and are taken there; with no scroll bar in the
+    // view nothing refutes the fit. It stays in the summary, marked, until it is mended.
+    const bool knownOpen =
+        view == QLatin1String("browser window") && pattern == QLatin1String("fling");
     if (verdict == Verdict::Silent && knownOpen) {
       m_summary.last() += QStringLiteral(" [known open]");
       return;
