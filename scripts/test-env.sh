@@ -75,9 +75,15 @@ PA
 fi
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The accessibility registry is started before the program, not by the program's first window:
+# on a loaded machine that start has held a window's first exposure past five seconds.
 dbus-run-session -- bash -c '
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null 2>&1 || true
+  a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null | tr -d " ")
+  [ -z "$a11y" ] || dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
+    /org/a11y/atspi/registry org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 || true
   exec "$@"
 ' _ "$@"
