@@ -118,13 +118,11 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     // Notches that may have moved the view past every row stitched leave a place past them as
     // open as a fit on blank rows only, or one whose rows the stretch shows elsewhere too: the
     // page repeats those rows, and the view may show them again further on.
-    if (place != INT_MIN && place != byThumb && motion && motion->wheel && hi >= on.end() &&
-        (notchesAlone || sharedRowsRecur(v, pass.stretches[size_t(current)], place)))
-      place = INT_MIN;
     // There the rows that fit may be a likeness the page shows further on (the foot of a card
     // like the one before), and the thumb, where the view shows one, is the witness that tells.
     if (place != INT_MIN && place != byThumb && motion && motion->wheel && hi >= on.end() &&
-        thumbRefutes(on, v, place))
+        (notchesAlone || sharedRowsRecur(v, pass.stretches[size_t(current)], place) ||
+         thumbRefutes(on, v, place)))
       place = INT_MIN;
     // Back up over a tie: the view may lie on a stretch before, on its ink alone.
     if (place == INT_MIN) {

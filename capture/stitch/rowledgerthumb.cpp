@@ -40,6 +40,18 @@ void narrowRatio(const std::vector<std::pair<int, int>>& points, double* lo, dou
   }
 }
 
+// Whether a view whose thumb top stands at top, put at place, leaves no proportion that keeps it
+// on the line the points keep to (least..most thumb rows per page row).
+bool offTheLine(const std::vector<std::pair<int, int>>& points, double least, double most,
+                int place, int top)
+{
+  for (const auto& p : points) {
+    narrowRatio({p, {place, top}}, &least, &most);
+    if (least > most) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Reader::findThumbs()
@@ -111,14 +123,8 @@ bool Reader::thumbRefutes(const Stretch& st, int view, int place) const
   std::vector<std::pair<int, int>> points;
   double least = 0.0;
   double most = 0.0;
-  if (!thumbLine(st, view, &points, &least, &most)) return false;
-  // A place the thumb refutes leaves no proportion that keeps the view's thumb on the line too.
-  const int top = m_thumbs[size_t(view)].top;
-  for (const auto& p : points) {
-    narrowRatio({p, {place, top}}, &least, &most);
-    if (least > most) return true;
-  }
-  return false;
+  return thumbLine(st, view, &points, &least, &most) &&
+         offTheLine(points, least, most, place, m_thumbs[size_t(view)].top);
 }
 
 int Reader::thumbSingles(const Stretch& st, int view, const std::vector<int>& fits, long long lo,
@@ -128,9 +134,10 @@ int Reader::thumbSingles(const Stretch& st, int view, const std::vector<int>& fi
   double least = 0.0;
   double most = 0.0;
   if (!thumbLine(st, view, &points, &least, &most)) return INT_MIN;
+  const int top = m_thumbs[size_t(view)].top;
   int single = INT_MIN;
   for (const int d : fits) {
-    if (d < lo || d > hi || thumbRefutes(st, view, d)) continue;
+    if (d < lo || d > hi || offTheLine(points, least, most, d, top)) continue;
     if (single != INT_MIN) return INT_MIN;
     single = d;
   }

@@ -109,8 +109,8 @@ class TestRecordLive : public QObject {
     {
       ui::RegionMarker marker(region);
       marker.show();
-      // The test's first window: showing it starts the accessibility registry on the session bus,
-      // which on a loaded machine has taken more than the default five seconds.
+      // The test's first window: on a loaded machine its first exposure has taken more than the
+      // default five seconds.
       QVERIFY(QTest::qWaitForWindowExposed(&marker, 30000));
       QVERIFY(!marker.mask().isEmpty());
       QVERIFY(!marker.mask().contains(region.center() - marker.pos()));
