@@ -379,6 +379,9 @@ LedgerReading Reader::read()
   const bool sizeKnown = motion.exact() && motion.rowsDoubt == 0;
   // Stretches a tie measure joined from a view at rest to one the glide alone takes as settled.
   std::vector<bool> lagOpen(stretches, false);
+  // The most rows such a view may lag by, on each stretch: what the notches a glide a frame
+  // longer would still show in part could leave of themselves.
+  std::vector<long long> lagRows(stretches, 0);
   if (motion.wheel && motion.rowsLikely > 0) {
     // Views at rest on one stretch lie whole notches apart. A view shown twice or more with no
     // notch turned while it stood is surely at rest; one the glide alone takes as at rest may
@@ -464,6 +467,31 @@ LedgerReading Reader::read()
           settledFrame(v) >= 0 && held(v))
         heldOn[size_t(s)] = true;
     }
+    auto lagFree = [&](int v, int s) { return held(v) || heldOn[size_t(s)]; };
+    // The notches, net down, a glide a frame longer than the one seen would still show in part
+    // at frame f, settled by the glide seen.
+    auto lastTurned = [&](int f) {
+      const int g = motion.cautiousGlide;
+      return motion.downIn(f - g - 1, f - g) - motion.upIn(f - g - 1, f - g);
+    };
+    auto lagsApart = [&](int u, int fu, int r, int v, int fv, int s) {
+      const bool freeU = lagFree(u, r);
+      const bool freeV = lagFree(v, s);
+      if (freeU && freeV) return false;
+      // Two the glide takes as settled lag alike where the same notches came before each.
+      if (!freeU && !freeV) return lastTurned(fu) != lastTurned(fv);
+      // One shown twice with no notch turned bears out nothing of what a glide leaves. One the
+      // glide takes as settled that lies as such a view does bears out that as many notches
+      // before it, either way, left nothing: so do as many or fewer before the other.
+      const int free = freeU ? u : v;
+      if (held(free)) return true;
+      return std::abs(lastTurned(freeU ? fu : fv)) < std::abs(lastTurned(freeU ? fv : fu));
+    };
+    auto lagBound = [&](int v, int f, int s) -> long long {
+      if (lagFree(v, s)) return 0;
+      return std::min<long long>(kUnbounded,
+                                 std::abs(lastTurned(f)) * (motion.rowsHi + motion.rowsDoubt));
+    };
     for (int v = 0; v < n; ++v) {
       const int s = pass.stretchOf[size_t(v)];
       const int f = s >= 0 && !restDoubted[size_t(v)] ? settledFrame(v) : -1;
@@ -477,16 +505,18 @@ LedgerReading Reader::read()
               motion.rowsLikely * (motion.downIn(lastFrame, f) - motion.upIn(lastFrame, f));
           const long long value = pass.stretches[size_t(r)].placeOf(lastRest) + rows -
                                   pass.stretches[size_t(s)].placeOf(v);
-          // In a window that glides, notches that keep coming may leave the view a steady lag
-          // behind their lead, the same at every view the glide alone takes as settled, where no
-          // view bore the glide's length out; a view shown twice with no notch turned has none.
-          // Measured from one of each, the tie is open by the lag, unless a view at rest on the
-          // other's stretch lies as it does (a rest that lay otherwise was doubted above).
-          const bool heldBefore = held(lastRest);
-          if (motion.glide > 0 && !motion.glideEndSeen && heldBefore != held(v) &&
-              !heldOn[size_t(heldBefore ? s : r)]) {
+          // In a window that glides, where no view bore the glide's length out, a view the glide
+          // alone takes as settled may still be in the slow end of the notches it last turned,
+          // by what they leave: the same at two such views only where the same notches came
+          // before each. A view shown twice with no notch turned has none, nor one on a stretch
+          // where such a view lies as it does (a rest that lay otherwise was doubted above).
+          // Measured between views that may lag apart, the tie is open by the lag.
+          if (motion.glide > 0 && !motion.glideEndSeen &&
+              lagsApart(lastRest, lastFrame, r, v, f, s)) {
             lagOpen[size_t(r)] = true;
             lagOpen[size_t(s)] = true;
+            lagRows[size_t(r)] = std::max(lagRows[size_t(r)], lagBound(lastRest, lastFrame, r));
+            lagRows[size_t(s)] = std::max(lagRows[size_t(s)], lagBound(v, f, s));
           }
           const bool apart = joins.find(r) != joins.find(s);
           if (apart) turns.join(r, s, motion.downIn(lastFrame, f) - motion.upIn(lastFrame, f));
@@ -527,9 +557,21 @@ LedgerReading Reader::read()
     const int firstFrame = views[size_t(to.views.front())].firstFrame;
     if (joins.find(t.from) == joins.find(t.to)) {
       const long long value = joins.placeOf(t.to) - joins.placeOf(t.from);
+      const bool lagging = lagOpen[size_t(t.from)] || lagOpen[size_t(t.to)];
+      // Measured by a view that may lag, the tie lies within the lag of where the notches put
+      // it: where its rows fit at one place only there, that is where it lies.
+      if (lagging && sizeKnown && value >= INT_MIN / 2 && value <= INT_MAX / 2) {
+        const long long lag = lagRows[size_t(t.from)] + lagRows[size_t(t.to)];
+        int only = 0;
+        if (t.candidates.countIn(int(std::max<long long>(INT_MIN / 2, value - lag)),
+                                 int(std::min<long long>(INT_MAX / 2, value + lag)), &only) == 1) {
+          placed.join(t.from, t.to, only);
+          continue;
+        }
+      }
       if (value >= INT_MIN / 2 && value <= INT_MAX / 2 && t.candidates.holds(int(value))) {
         placed.join(t.from, t.to, value);
-        if (lagOpen[size_t(t.from)] || lagOpen[size_t(t.to)]) {
+        if (lagging) {
           ++out.open;
           m_notes << QStringLiteral(
                          "frame %1: placed by the notches from a view at rest to one still "

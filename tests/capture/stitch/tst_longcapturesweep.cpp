@@ -51,12 +51,14 @@ const std::vector<quint32> kOpenRestarting = {};
 // - a drag onto rows that share none with the view before, where a chart's gridlines fit a few
 //   of them and only the axis labels beside them refute the fit;
 // - a tie measured from a view the glide took as at rest, a row short of where its notches lead,
-//   whose own step no whole notches account for: a notch's slow end still moved it.
+//   whose own step no whole notches account for: a notch's slow end still moved it;
+// - a tie measured between two views the glide took as at rest, after one notch and after two,
+//   in a window that never showed a glide's end: the second still lagged a row.
 const std::vector<quint32> kOnceSilent = {
     300390, 301126, 301326, 301632, 302367, 302695, 302759, 302840, 302843, 303128, 303175,
     303184, 303271, 303422, 303822, 303896, 304071, 304215, 304548, 304941, 305839, 306222,
     306535, 307115, 307415, 308470, 308479, 308643, 308678, 309239, 309711, 309975, 310432,
-    311615, 311943, 314134, 316623, 318063, 320825, 321392, 326299, 326820,
+    311615, 311943, 314134, 316623, 318063, 320825, 321392, 326299, 326820, 332206,
 };
 
 // The same in a window that starts each notch's glide again, whose views trail the notches while
