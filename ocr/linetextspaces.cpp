@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace dravik::ocr {
 
@@ -57,6 +60,10 @@ constexpr double kArmedGapClears = 0.5;
 // two straight stems side by side stand as far apart in every row ("ll" in a loosely spaced
 // face), however wide, and a narrow glyph's room in a monospaced cell too.
 constexpr double kLeastArmReach = 1.0;
+// How many pixels a glyph's edge moves by from one row to the next where it goes on as one
+// stroke: a slanting stroke's edge steps a pixel a row at most, where the flat top of a round
+// letter or a letter joined further back jumps by more.
+constexpr int kMostEdgeStep = 1;
 
 }  // namespace
 
@@ -122,10 +129,18 @@ QList<double> fineInkGaps(const QList<PlacedChar>& chars, const LineInk& ink)
   });
 }
 
-// How far apart the ink on either side of each gap stands row by row: the mean, over the rows
-// where both sides hold ink, of the empty pixels between them; as inkGaps, 0 where they touch.
-// An arm or a crossbar that reaches over a gap in a few rows ("r", "f", "7") narrows the gap's
-// narrowest by its length, and this by a few rows' share of it.
+// How far apart the glyphs on either side of each gap stand row by row; as inkGaps, 0 where
+// they touch. Each glyph is the ink joined pixel to pixel to the ink at the gap's edge: where
+// letters stand in each other's columns ("fu"), the rows a "u" leaves empty hold the "f" beyond
+// it, no part of the gap. Over the rows both glyphs hold ink, each row stands as far apart as
+// the empty pixels between them, and an arm or a crossbar that reaches over the gap in a few
+// rows ("r", "f", "7") narrows their mean by a few rows' share of its length. Beyond those rows
+// a glyph's edge may go on where the other glyph leaves the rows empty: a "y" stands back from
+// a word gap with its tail below the line. Nothing stands opposite there to narrow the gap, so
+// such a row counts where the edge stands back further than its mean over the shared rows (an
+// "f"'s hook reaching in counts for nothing), as far as the other glyph stands back on average,
+// and only while the edge goes on as one stroke (kMostEdgeStep): the line's word gaps are
+// measured so too, and a round letter's flat top adds to none.
 QList<double> rowByRowGaps(const QList<PlacedChar>& chars, const LineInk& ink)
 {
   const int w = int(ink.columns.size());
@@ -133,19 +148,83 @@ QList<double> rowByRowGaps(const QList<PlacedChar>& chars, const LineInk& ink)
     return QList<double>(std::max<qsizetype>(0, chars.size() - 1), 0.0);
   const int h = int(ink.pixels.size()) / w;
   auto inked = [&](int x, int y) { return ink.pixels[size_t(y) * size_t(w) + size_t(x)] != 0; };
-  return gapsBetween<double>(chars, ink, [&](int from, int first, int end, int to) {
-    double sum = 0;
-    int rows = 0;
+  std::vector<uint8_t> joined;
+  std::vector<std::pair<int, int>> open;
+  // Row by row, how far the ink of columns [from, to) joined to the ink of column `edge` stands
+  // back from that column, looking `step` (+1 or -1) away; -1 in the rows it leaves empty.
+  auto edgeOf = [&](int from, int to, int edge, int step) {
+    const int span = to - from;
+    joined.assign(size_t(span) * size_t(h), 0);
+    auto at = [&](int x, int y) -> uint8_t& {
+      return joined[size_t(y) * size_t(span) + size_t(x - from)];
+    };
+    open.clear();
     for (int y = 0; y < h; ++y) {
-      int left = first - 1;
-      while (left >= from && !inked(left, y)) --left;
-      int right = end;
-      while (right < to && !inked(right, y)) ++right;
-      if (left < from || right >= to) continue;
-      sum += right - left - 1;
-      ++rows;
+      if (!inked(edge, y)) continue;
+      at(edge, y) = 1;
+      open.emplace_back(edge, y);
     }
-    return rows > 0 ? sum / rows : 0.0;
+    while (!open.empty()) {
+      const auto [x, y] = open.back();
+      open.pop_back();
+      for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
+        for (int nx = std::max(from, x - 1); nx <= std::min(to - 1, x + 1); ++nx) {
+          if (at(nx, ny) || !inked(nx, ny)) continue;
+          at(nx, ny) = 1;
+          open.emplace_back(nx, ny);
+        }
+      }
+    }
+    std::vector<int> back(size_t(h), -1);
+    for (int y = 0; y < h; ++y) {
+      for (int x = edge; x >= from && x < to; x += step) {
+        if (!at(x, y)) continue;
+        back[size_t(y)] = std::abs(x - edge);
+        break;
+      }
+    }
+    return back;
+  };
+  return gapsBetween<double>(chars, ink, [&](int from, int first, int end, int to) {
+    const std::vector<int> left = edgeOf(from, first, first - 1, -1);
+    const std::vector<int> right = edgeOf(end, to, end, 1);
+    const double run = end - first;
+    int top = -1;
+    int bottom = -1;
+    double leftSum = 0;
+    double rightSum = 0;
+    int shared = 0;
+    for (int y = 0; y < h; ++y) {
+      if (left[size_t(y)] < 0 || right[size_t(y)] < 0) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      leftSum += left[size_t(y)];
+      rightSum += right[size_t(y)];
+      ++shared;
+    }
+    if (shared == 0) return 0.0;
+    const double leftMean = leftSum / shared;
+    const double rightMean = rightSum / shared;
+    double sum = run * shared + leftSum + rightSum;
+    int rows = shared;
+    // The rows one glyph's edge goes on into from row `start`, row after row `step` away.
+    auto goOn = [&](const std::vector<int>& back, double ownMean, double otherMean, int start,
+                    int step) {
+      int last = back[size_t(start)];
+      for (int y = start + step; y >= 0 && y < h; y += step) {
+        const int b = back[size_t(y)];
+        if (b < 0 || std::abs(b - last) > kMostEdgeStep) break;
+        last = b;
+        if (b <= ownMean) continue;
+        sum += run + b + otherMean;
+        ++rows;
+      }
+    };
+    goOn(left, leftMean, rightMean, top, -1);
+    goOn(left, leftMean, rightMean, bottom, 1);
+    goOn(right, rightMean, leftMean, top, -1);
+    goOn(right, rightMean, leftMean, bottom, 1);
+    return sum / rows;
   });
 }
 

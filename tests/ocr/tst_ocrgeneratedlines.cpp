@@ -229,6 +229,55 @@ class TstOcrGeneratedLines : public QObject {
     QCOMPARE(text, line.text());
   }
 
+  // Tunable prose lines whose word gap an arm narrows at its narrowest, measured row by row
+  // where one glyph beside it holds ink and the other does not. A "y" stands back from a word
+  // gap with its tail below the line, which the "f" after it leaves empty ("Tuesdayfrom",
+  // "Fridayfrom"), and a "k"'s stem above the "t" after it ("Unlockthe"); the line's word gaps
+  // measured to the tails of letters beyond those beside them ("ago by") stood far wider than
+  // they are ("Lastfolded"). Guards, read right before: where nothing stands opposite, an "f"'s
+  // hook reaching over a word gap ("almostfull", "as oftoday") or a "J"'s serif and tail
+  // reaching back beside it ("ends onJuly") narrows nothing; these lost their spaces when such
+  // rows counted.
+  void proseWordGapsBesideRowsOfOneGlyphComeBackAsWritten_data()
+  {
+    QTest::addColumn<SweepLine>("line");
+    struct Cell {
+      qint64 seed;
+      const char* family;
+      bool dark;
+    };
+    const Cell cells[] = {
+        {1000597, "Noto Sans CJK SC", true},
+        {1000765, "Noto Sans CJK SC", true},
+        {1000717, "Noto Sans CJK SC", true},
+        {1000895, "Noto Sans CJK SC", true},
+        // Guards.
+        {1000301, "Noto Sans CJK SC", true},
+        {1000661, "Noto Sans CJK SC", true},
+        {1000685, "Noto Sans CJK SC", true},
+        {1000467, "DejaVu Serif", true},
+        {1000981, "Noto Sans CJK SC", true},
+    };
+    for (const Cell& c : cells) {
+      for (const SweepLine& line : t::generatedProseLines(c.seed)) {
+        if (line.family == QLatin1String(c.family) && line.dark == c.dark)
+          QTest::addRow("%lld %s", c.seed, qPrintable(line.describe())) << line;
+      }
+    }
+  }
+
+  void proseWordGapsBesideRowsOfOneGlyphComeBackAsWritten()
+  {
+    if (m_models.isEmpty()) QSKIP("OCR models are not installed (scripts/setup.sh installs them)");
+    QFETCH(SweepLine, line);
+    if (!QFontDatabase::hasFamily(line.family))
+      QSKIP("The font is not installed (scripts/setup.sh installs it)");
+    QString error;
+    const QString text = read(line, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(text, line.text());
+  }
+
   // Counted lines: how many come back exactly, per cell and overall, and nothing else; a
   // reading's failure fails the test, a line's text is never shown. The prose lines meet their
   // aim of 95 % exact, and the code lines theirs, every cell at least 97 % (here: each of its

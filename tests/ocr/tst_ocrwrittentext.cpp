@@ -1760,6 +1760,31 @@ class TstOcrWrittenText : public QObject {
   }
   void wordGapsAnArmReachesIntoComeBackAsWritten() { readsTheSampleAsWritten(); }
 
+  // Where letters stand in each other's columns ("fu"), the rows a "u" leaves empty above its
+  // x-height hold the glyph beyond it, which stands far off the next letter there: row by row
+  // the letter gap after the "u" stood as far apart as a word gap ("successfu lly"). A "y"
+  // stands back from a word gap over rows of its own, its arm slanting back and its tail below
+  // the line, which the letter after it leaves empty ("successfullyto", "automaticallyfrom").
+  // Guards: the same gaps at other sizes, read right before.
+  void gapsBesideALetterOfFewRowsComeBackAsWritten_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString family = QStringLiteral("Noto Sans CJK SC");
+    const QList<TextSample> lines{
+        {QStringLiteral("Your column has been restored successfully."), family, 17, true},
+        {QStringLiteral("Saved successfully to your folder"), family, 17, true},
+        {QStringLiteral("Updates are installed automatically from now on"), family, 15, true},
+        // Guards.
+        {QStringLiteral("Updates are installed automatically from now on"), family, 16, true},
+        {QStringLiteral("Updates are installed automatically from now on"), family, 17, true},
+        {QStringLiteral("The upload finished successfully"), family, 17},
+        {QStringLiteral("Backups run daily from the cloud"), family, 17},
+        {QStringLiteral("Sync quietly for an hour"), family, 16, true},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void gapsBesideALetterOfFewRowsComeBackAsWritten() { readsTheSampleAsWritten(); }
+
   // A comma read as a full stop ("19. 2026"): at small sizes its tail under the dot is drawn thin,
   // fainter than the line's threshold, and a line without descenders has its box drawn to the
   // baseline, which leaves the tail under it. Guards: full stops, and commas read right.
