@@ -56,6 +56,14 @@ class TstOcrGeneratedLines : public QObject {
     return text;
   }
 
+  void readsAsWritten(const SweepLine& line)
+  {
+    QString error;
+    const QString text = read(line, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(text, line.text());
+  }
+
  private Q_SLOTS:
   void initTestCase()
   {
@@ -223,10 +231,7 @@ class TstOcrGeneratedLines : public QObject {
     QFETCH(SweepLine, line);
     if (!QFontDatabase::hasFamily(line.family))
       QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QString error;
-    const QString text = read(line, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(text, line.text());
+    readsAsWritten(line);
   }
 
   // Tunable prose lines whose word gap an arm narrows at its narrowest, measured row by row
@@ -272,10 +277,7 @@ class TstOcrGeneratedLines : public QObject {
     QFETCH(SweepLine, line);
     if (!QFontDatabase::hasFamily(line.family))
       QSKIP("The font is not installed (scripts/setup.sh installs it)");
-    QString error;
-    const QString text = read(line, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(text, line.text());
+    readsAsWritten(line);
   }
 
   // Counted lines: how many come back exactly, per cell and overall, and nothing else; a
