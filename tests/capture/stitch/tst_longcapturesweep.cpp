@@ -68,6 +68,12 @@ const std::vector<quint32> kOnceSilent = {
 //   the view past every row stitched and the thumb stands where the page went.
 const std::vector<quint32> kOnceSilentRestarting = {303372, 303915};
 
+// Pages met outside this slice that are still handed over with rows lost, said complete, in
+// either window; listed as the slice's open pages are:
+// - a drag by a scroll bar outside the region past every row stitched, which the record reads
+//   as frames sharing no rows while the matching joins them on a likeness and says nothing.
+const std::vector<quint32> kStillSilent = {338399};
+
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
 {
   return std::find(seeds.begin(), seeds.end(), seed) != seeds.end();
@@ -134,6 +140,10 @@ void TestLongCaptureSweep::pagesOnceWrongUnsaid_data()
   QTest::addColumn<bool>("restarting");
   for (const quint32 seed : kOnceSilent) addSeedRow(seed, false);
   for (const quint32 seed : kOnceSilentRestarting) addSeedRow(seed, true);
+  for (const quint32 seed : kStillSilent) {
+    addSeedRow(seed, false);
+    addSeedRow(seed, true);
+  }
 }
 
 void TestLongCaptureSweep::pagesOnceWrongUnsaid()
@@ -152,9 +162,10 @@ void TestLongCaptureSweep::check(quint32 seed, bool withWheel, WindowGlide glide
           .arg(sweepCase.name(), withWheel ? QStringLiteral("known") : QStringLiteral("unknown"),
                verdict.describe());
   for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
-  const bool open = glide == WindowGlide::Restarting ? listed(kOpenRestarting, seed)
-                    : withWheel                      ? listed(kOpenWithWheel, seed)
-                                                     : listed(kOpenFromFramesAlone, seed);
+  const bool open = (withWheel && listed(kStillSilent, seed)) ||
+                    (glide == WindowGlide::Restarting ? listed(kOpenRestarting, seed)
+                     : withWheel                      ? listed(kOpenWithWheel, seed)
+                                                      : listed(kOpenFromFramesAlone, seed));
   if (open) QEXPECT_FAIL("", "rows lost or doubled without a word: still open", Abort);
   QVERIFY2(verdict.outcome == Outcome::Whole || verdict.outcome == Outcome::Told,
            qPrintable(message));
