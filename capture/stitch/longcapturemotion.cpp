@@ -467,8 +467,10 @@ bool LongCaptureStitcher::stackGuessBelowGap()
   FrameLogEntry& firstLogged = s.frameEntries.last();
   firstLogged.afterGap = true;
   firstLogged.heightAfter = firstRun.destRow + firstRun.rows - s.stitchMatcher.canvas.top;
-  for (int i = first + 1; i <= last; ++i)
+  for (int i = first + 1; i <= last; ++i) {
     if (!takeMatch(matches[size_t(i)], frames[size_t(i)], rgba[size_t(i)], -1)) return true;
+    checkGuessedPlacement(matches[size_t(i)]);
+  }
   return true;
 }
 
@@ -542,6 +544,9 @@ bool LongCaptureStitcher::replayMotionChain(int speed)
       return true;
     }
     if (!takeMatch(matches[i], frames[i], rgba, -1)) return true;
+    // Going back undid what the first placing found in doubt: the frames placed again are
+    // weighed anew.
+    checkGuessedPlacement(matches[i]);
   }
   if (!measuredAcross && !s.placements.placedByGuess) {
     s.placements.placedByGuess = true;

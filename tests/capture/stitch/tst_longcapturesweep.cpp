@@ -53,12 +53,14 @@ const std::vector<quint32> kOpenRestarting = {};
 // - a tie measured from a view the glide took as at rest, a row short of where its notches lead,
 //   whose own step no whole notches account for: a notch's slow end still moved it;
 // - a tie measured between two views the glide took as at rest, after one notch and after two,
-//   in a window that never showed a glide's end: the second still lagged a row.
+//   in a window that never showed a glide's end: the second still lagged a row;
+// - a drag by a scroll bar outside the region past every row stitched, joined on a likeness
+//   whose doubt went when the frames before it were placed again (listed in both windows).
 const std::vector<quint32> kOnceSilent = {
     300390, 301126, 301326, 301632, 302367, 302695, 302759, 302840, 302843, 303128, 303175,
     303184, 303271, 303422, 303822, 303896, 304071, 304215, 304548, 304941, 305839, 306222,
     306535, 307115, 307415, 308470, 308479, 308643, 308678, 309239, 309711, 309975, 310432,
-    311615, 311943, 314134, 316623, 318063, 320825, 321392, 326299, 326820, 332206,
+    311615, 311943, 314134, 316623, 318063, 320825, 321392, 326299, 326820, 332206, 338399,
 };
 
 // The same in a window that starts each notch's glide again, whose views trail the notches while
@@ -66,13 +68,7 @@ const std::vector<quint32> kOnceSilent = {
 // - a notch's size that every measure caught in a glide agreed on, a row short, over blank rows;
 // - a fling's frame taken on a fit of a card's foot like the one before, where the notches allow
 //   the view past every row stitched and the thumb stands where the page went.
-const std::vector<quint32> kOnceSilentRestarting = {303372, 303915};
-
-// Pages met outside this slice that are still handed over with rows lost, said complete, in
-// either window; listed as the slice's open pages are:
-// - a drag by a scroll bar outside the region past every row stitched, which the record reads
-//   as frames sharing no rows while the matching joins them on a likeness and says nothing.
-const std::vector<quint32> kStillSilent = {338399};
+const std::vector<quint32> kOnceSilentRestarting = {303372, 303915, 338399};
 
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
 {
@@ -140,10 +136,6 @@ void TestLongCaptureSweep::pagesOnceWrongUnsaid_data()
   QTest::addColumn<bool>("restarting");
   for (const quint32 seed : kOnceSilent) addSeedRow(seed, false);
   for (const quint32 seed : kOnceSilentRestarting) addSeedRow(seed, true);
-  for (const quint32 seed : kStillSilent) {
-    addSeedRow(seed, false);
-    addSeedRow(seed, true);
-  }
 }
 
 void TestLongCaptureSweep::pagesOnceWrongUnsaid()
@@ -162,8 +154,7 @@ void TestLongCaptureSweep::check(quint32 seed, bool withWheel, WindowGlide glide
           .arg(sweepCase.name(), withWheel ? QStringLiteral("known") : QStringLiteral("unknown"),
                verdict.describe());
   for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
-  const bool open = (withWheel && listed(kStillSilent, seed)) ||
-                    (glide == WindowGlide::Restarting ? listed(kOpenRestarting, seed)
+  const bool open = (glide == WindowGlide::Restarting ? listed(kOpenRestarting, seed)
                      : withWheel                      ? listed(kOpenWithWheel, seed)
                                                       : listed(kOpenFromFramesAlone, seed));
   if (open) QEXPECT_FAIL("", "rows lost or doubled without a word: still open", Abort);
