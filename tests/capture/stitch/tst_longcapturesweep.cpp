@@ -67,8 +67,10 @@ const std::vector<quint32> kOnceSilent = {
 // they keep coming:
 // - a notch's size that every measure caught in a glide agreed on, a row short, over blank rows;
 // - a fling's frame taken on a fit of a card's foot like the one before, where the notches allow
-//   the view past every row stitched and the thumb stands where the page went.
-const std::vector<quint32> kOnceSilentRestarting = {303372, 303915, 338399};
+//   the view past every row stitched and the thumb stands where the page went;
+// - a drag's view whose fit on the stretch it came from was open, taken instead on an earlier
+//   stretch by a banner's edge it hung over, which that stretch shows again further down.
+const std::vector<quint32> kOnceSilentRestarting = {303372, 303915, 338399, 340135};
 
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
 {
