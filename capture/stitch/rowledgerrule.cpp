@@ -126,13 +126,14 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
       place = INT_MIN;
     // Back up over a tie: the view may lie on a stretch before, on its ink alone. Rows of that
     // fit the stretch or the view shows elsewhere too (a banner's edge the view hangs over) leave
-    // it as open as they leave a fit on the stretch the view came from.
+    // it as open as they leave a fit on the stretch the view came from. While the motion is
+    // still to be learnt, such a fit is taken as before: only the steps on it are read.
     if (place == INT_MIN) {
       for (int s = int(pass.stretches.size()) - 1; s >= 0; --s) {
         if (s == current) continue;
         const Candidates back = candidatesFor(v, pass.stretches[size_t(s)], {});
         if (back.ink.size() == 1 && back.flat.empty() &&
-            !sharedRowsRecur(v, pass.stretches[size_t(s)], back.ink.front())) {
+            !(motion && sharedRowsRecur(v, pass.stretches[size_t(s)], back.ink.front()))) {
           current = s;
           place = back.ink.front();
           break;
