@@ -126,8 +126,7 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
       place = INT_MIN;
     // Back up over a tie: the view may lie on a stretch before, on its ink alone. Rows of that
     // fit the stretch or the view shows elsewhere too (a banner's edge the view hangs over) leave
-    // it as open as they leave a fit on the stretch the view came from. While the motion is
-    // still to be learnt, such a fit is taken as before: only the steps on it are read.
+    // it open, weighed as a fit on the stretch the view came from is: once there is a motion.
     if (place == INT_MIN) {
       for (int s = int(pass.stretches.size()) - 1; s >= 0; --s) {
         if (s == current) continue;
