@@ -54,8 +54,8 @@ const LedgerReading* LongCaptureStitcher::ledgerReading() const
       // Read from frames in RGBA byte order; the record keeps pixels in ARGB's.
       options.thumbColour = (thumbColour & 0xff00ff00u) | ((thumbColour & 0xffu) << 16) |
                             ((thumbColour >> 16) & 0xffu);
-      options.thumbMinRows = qRound(kMinThumbRows * s.framePixelRatio);
     }
+    options.thumbMinRows = qRound(kMinThumbRows * s.framePixelRatio);
     // The matching leaves out rows at the foot that stayed put while the page moved; rows that
     // repeat down the page (a table's) look so too. The record read whole first: where every
     // view fits exactly, there was no bar.

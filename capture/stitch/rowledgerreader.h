@@ -86,8 +86,10 @@ class Reader {
   // Whether a view of blank rows only, one row repeated, may stand anywhere in lo..hi on the
   // stretch without covering a row of it that is unlike.
   bool blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const;
-  // Where each view shows the scroll bar's thumb, down the column the matching read it in.
-  void findThumbs();
+  // Where each view shows the scroll bar's thumb, down the column the matching read it in, or
+  // else one the record finds in a side band it saw move.
+  void findThumbs(bool left, bool right);
+  void ownThumb(bool left, bool right, int* column, quint32* colour) const;
   // Whether the view's thumb refutes the place: with the view there, the views of the stretch and
   // their thumbs' places keep to no one proportion. False where the stretch's thumbs witness
   // nothing (fewer than two places, or no line).

@@ -219,7 +219,7 @@ LedgerReading Reader::read()
   findRedrawnColumns();
   if (m_redrawnTo > m_redrawnFrom)
     buildIdentities(left || m_options.leftBandMoves, right || m_options.rightBandMoves);
-  findThumbs();
+  findThumbs(left || m_options.leftBandMoves, right || m_options.rightBandMoves);
 
   // The motion learnt from what the ink alone places, then again from what that placed.
   Pass first;

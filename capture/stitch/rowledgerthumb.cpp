@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace dravik::ledger {
@@ -54,43 +57,106 @@ bool offTheLine(const std::vector<std::pair<int, int>>& points, double least, do
 
 }  // namespace
 
-void Reader::findThumbs()
+void Reader::findThumbs(bool left, bool right)
 {
   const auto& views = m_ledger.views();
   m_thumbs.assign(views.size(), Thumb());
-  const int x = m_options.thumbColumn;
-  if (x < 0 || x >= m_ledger.width()) return;
-  const quint32 colour = m_options.thumbColour & 0x00ffffffu;
-  for (size_t v = 0; v < views.size(); ++v) {
-    const std::vector<uint32_t>& rows = views[v].rows;
-    const int h = int(rows.size());
-    const auto at = [&](int row) {
-      return reinterpret_cast<const quint32*>(m_ledger.pixels(rows[size_t(row)]))[x] & 0x00ffffffu;
-    };
-    Thumb best;
-    int r = 0;
-    while (r < h) {
-      if (at(r) != colour) {
-        ++r;
-        continue;
+  // The longest run of the colour down column x in each view's rows, where the region shows it
+  // whole (cut by the region's ends, its place there is not its own) and it is a thumb's length.
+  auto runsDown = [&](int x, quint32 colour, std::vector<Thumb>* out) {
+    out->assign(views.size(), Thumb());
+    for (size_t v = 0; v < views.size(); ++v) {
+      const std::vector<uint32_t>& rows = views[v].rows;
+      const int h = int(rows.size());
+      const auto at = [&](int row) {
+        return reinterpret_cast<const quint32*>(m_ledger.pixels(rows[size_t(row)]))[x] &
+               0x00ffffffu;
+      };
+      Thumb best;
+      int r = 0;
+      while (r < h) {
+        if (at(r) != colour) {
+          ++r;
+          continue;
+        }
+        int e = r + 1;
+        while (e < h && at(e) == colour) ++e;
+        if (e - r > best.end - best.top) best = {true, r, e};
+        r = e;
       }
-      int e = r + 1;
-      while (e < h && at(e) == colour) ++e;
-      if (e - r > best.end - best.top) best = {true, r, e};
-      r = e;
+      if (best.found && best.end - best.top >= m_options.thumbMinRows && best.top > 0 &&
+          best.end < h)
+        (*out)[v] = best;
     }
-    // Cut by the region's ends, its place there is not its own.
-    if (best.found && best.end - best.top >= m_options.thumbMinRows && best.top > 0 &&
-        best.end < h)
-      m_thumbs[v] = best;
-  }
+  };
+  int x = m_options.thumbColumn;
+  quint32 colour = m_options.thumbColour & 0x00ffffffu;
+  if ((x < 0 || x >= m_ledger.width()) && (left || right) && m_ledger.hasPixels())
+    ownThumb(left, right, &x, &colour);
+  if (x < 0 || x >= m_ledger.width()) return;
+  runsDown(x, colour, &m_thumbs);
   const auto shown =
       std::count_if(m_thumbs.begin(), m_thumbs.end(), [](const Thumb& t) { return t.found; });
   qCDebug(lcStitch).noquote() << QStringLiteral(
-                                     "ledger: a thumb down column %1, whole in %2 of %3 views")
+                                     "ledger: a thumb down column %1, whole in %2 of %3 views%4")
                                      .arg(x)
                                      .arg(shown)
-                                     .arg(views.size());
+                                     .arg(views.size())
+                                     .arg(x == m_options.thumbColumn
+                                              ? QString()
+                                              : QStringLiteral(", found in the band it moves in"));
+}
+
+void Reader::ownThumb(bool left, bool right, int* column, quint32* colour) const
+{
+  // A thumb drawn over the page with no track of its own (the matching finds none there) is
+  // still a run of one colour as long in every view, down a column of the band the record saw
+  // move; the page's own runs move with the page and come and go. The run shown in the most
+  // views, in nearly all of them, is the thumb; the stretches' proportion then bears it out or
+  // leaves it witnessing nothing.
+  const auto& views = m_ledger.views();
+  const int band = std::min(m_ledger.band(), m_ledger.width());
+  std::vector<int> columns;
+  for (int i = 0; i < band; ++i) {
+    if (left) columns.push_back(i);
+    if (right) columns.push_back(m_ledger.width() - 1 - i);
+  }
+  struct Run {
+    int x;
+    quint32 colour;
+    int length;
+    bool operator<(const Run& o) const
+    {
+      return std::tie(x, colour, length) < std::tie(o.x, o.colour, o.length);
+    }
+  };
+  std::map<Run, int> seen;
+  for (const RowLedger::View& view : views) {
+    const int h = int(view.rows.size());
+    for (const int x : columns) {
+      const auto at = [&](int row) {
+        return reinterpret_cast<const quint32*>(m_ledger.pixels(view.rows[size_t(row)]))[x] &
+               0x00ffffffu;
+      };
+      std::set<Run> here;
+      int r = 0;
+      while (r < h) {
+        int e = r + 1;
+        while (e < h && at(e) == at(r)) ++e;
+        if (r > 0 && e < h && e - r >= std::max(1, m_options.thumbMinRows))
+          here.insert({x, at(r), e - r});
+        r = e;
+      }
+      for (const Run& run : here) ++seen[run];
+    }
+  }
+  const Run* best = nullptr;
+  int most = 0;
+  for (const auto& [run, count] : seen)
+    if (count > most) best = &run, most = count;
+  if (!best || 5 * most < 4 * int(views.size()) || most < 3) return;
+  *column = best->x;
+  *colour = best->colour;
 }
 
 // The proportion the stretch's own thumbs keep to, from the views whose thumb is as long as the
