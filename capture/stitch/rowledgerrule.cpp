@@ -367,7 +367,37 @@ LedgerReading Reader::read()
       if (since[size_t(s)] < 0) since[size_t(s)] = v;
       lastOn[size_t(s)] = v;
     }
+    // A view as far as its stretch reaches the way the notches before it went, left the other
+    // way before they had shown whole, may have stood at the page's end: the notches then took
+    // the page less far than their count, and nothing in the views says by how much.
+    std::vector<int> topmost(stretches, INT_MAX);
+    std::vector<int> bottommost(stretches, INT_MIN);
+    for (int v = 0; v < n; ++v) {
+      const int s = pass.stretchOf[size_t(v)];
+      if (s < 0) continue;
+      topmost[size_t(s)] = std::min(topmost[size_t(s)], pass.stretches[size_t(s)].placeOf(v));
+      bottommost[size_t(s)] =
+          std::max(bottommost[size_t(s)], pass.stretches[size_t(s)].placeOf(v));
+    }
+    auto wayAt = [&](int f) { return motion.downIn(f - 1, f) - motion.upIn(f - 1, f); };
+    for (int v = 0; v < n; ++v) {
+      const int s = pass.stretchOf[size_t(v)];
+      if (s < 0) continue;
+      const RowLedger::View& view = views[size_t(v)];
+      const int last = view.firstFrame + view.frames - 1;
+      if (motion.surelySettledAt(last) || motion.restedThrough(view.firstFrame, view.frames))
+        continue;
+      int before = 0;
+      for (int f = last; f > 0 && before == 0; --f) before = wayAt(f);
+      int after = 0;
+      for (int f = last + 1; f < motion.frames() && after == 0; ++f) after = wayAt(f);
+      const int place = pass.stretches[size_t(s)].placeOf(v);
+      if ((before > 0 && after < 0 && place == bottommost[size_t(s)]) ||
+          (before < 0 && after > 0 && place == topmost[size_t(s)]))
+        cutShort.push_back(view.firstFrame);
+    }
     std::sort(cutShort.begin(), cutShort.end());
+    cutShort.erase(std::unique(cutShort.begin(), cutShort.end()), cutShort.end());
   }
   auto cutBetween = [&](int a, int b) {
     const auto it = std::upper_bound(cutShort.begin(), cutShort.end(), a);
@@ -463,14 +493,27 @@ LedgerReading Reader::read()
     auto held = [&](int v) {
       return motion.restedThrough(views[size_t(v)].firstFrame, views[size_t(v)].frames);
     };
-    std::vector<bool> heldOn(stretches, false);
+    // The frames views shown twice with no notch turned settled at, on each stretch.
+    std::vector<std::vector<int>> heldAt(stretches);
     for (int v = 0; v < n; ++v) {
       const int s = pass.stretchOf[size_t(v)];
       if (s >= 0 && !restDoubted[size_t(v)] && v != lastInked && !stoodThrough(v) &&
           settledFrame(v) >= 0 && held(v))
-        heldOn[size_t(s)] = true;
+        heldAt[size_t(s)].push_back(settledFrame(v));
     }
-    auto lagFree = [&](int v, int s) { return held(v) || heldOn[size_t(s)]; };
+    // One the glide alone takes as settled lies as such a view does where the notches account
+    // for every move between the two (one that lay otherwise was doubted above); across a drag
+    // or a cut, nothing bears out that it had settled.
+    auto lagFree = [&](int v, int s) {
+      if (held(v)) return true;
+      const int f = settledFrame(v);
+      for (const int h : heldAt[size_t(s)]) {
+        const int a = std::min(f, h);
+        const int b = std::max(f, h);
+        if (motion.explained(a, b) && !cutBetween(a, b)) return true;
+      }
+      return false;
+    };
     // The notches, net down, a glide a frame longer than the one seen would still show in part
     // at frame f, settled by the glide seen.
     auto lastTurned = [&](int f) {
