@@ -348,12 +348,18 @@ LedgerReading Reader::read()
     const Motion wide = motion.cautious();
     std::vector<int> lastOn(stretches, -1);
     std::vector<int> since(stretches, -1);
+    // The view stands where it is through all its frames: by its last, notches still gliding at
+    // its first are shown whole, and the step must be what they make too.
     auto accounted = [&](const Stretch& st, int u, int v) {
+      const RowLedger::View& to = views[size_t(v)];
       long long a = 0;
       long long b = 0;
-      wide.rowsBetween(views[size_t(u)].firstFrame, views[size_t(v)].firstFrame, &a, &b);
+      long long a2 = 0;
+      long long b2 = 0;
+      wide.rowsBetween(views[size_t(u)].firstFrame, to.firstFrame, &a, &b);
+      wide.rowsBetween(views[size_t(u)].firstFrame, to.firstFrame + to.frames - 1, &a2, &b2);
       const long long rows = st.placeOf(v) - st.placeOf(u);
-      return rows >= a && rows <= b;
+      return rows >= std::max(a, a2) && rows <= std::min(b, b2);
     };
     for (int v = 0; v < n; ++v) {
       const int s = pass.stretchOf[size_t(v)];
