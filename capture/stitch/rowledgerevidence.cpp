@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace dravik::ledger {
@@ -335,7 +336,7 @@ bool Reader::showedNoneOf(const Stretch& st, int view, int place, int first, int
   return true;
 }
 
-bool Reader::sharedRowsRecur(int view, Stretch& st, int d)
+bool Reader::sharedRowsRecur(int view, Stretch& st, int d, bool oneByOne)
 {
   const Prefix& pc = st.prefixed();
   const int a = std::max(d, st.top) - st.top;
@@ -350,7 +351,19 @@ bool Reader::sharedRowsRecur(int view, Stretch& st, int d)
   // The view is the page too: rows it shows again past the fit recur as much.
   for (int j = 0; j + len <= m_rows; ++j)
     if (j != own && pv.of(j, j + len, m_pow) == shared) return true;
-  return false;
+  if (!oneByOne) return false;
+  // Rows of the page's frame (a card's edges, the space between two cards, a blank line) stand
+  // elsewhere one by one, if not in that order: a fit of such rows alone is a likeness of the
+  // page's parts, not of its place. A row of it that the stretch and the view show there only
+  // is the page's own.
+  std::unordered_map<uint64_t, int> seen;
+  seen.reserve(st.ids.size() + size_t(m_rows));
+  for (const uint64_t id : st.ids) ++seen[id];
+  const Ids& rows = m_views[size_t(view)];
+  for (const uint64_t id : rows) ++seen[id];
+  for (int i = a; i < b; ++i)
+    if (seen[st.ids[size_t(i)]] == 2) return false;
+  return true;
 }
 
 bool Reader::blankRowsAllow(const Stretch& st, uint64_t blank, long long lo, long long hi) const

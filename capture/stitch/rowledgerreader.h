@@ -68,8 +68,9 @@ class Reader {
     return ledger::learnMotion(m_ledger, pass.stretches, pass.stretchOf);
   }
   bool hasInk(int view) const { return m_prefix[size_t(view)].changesWithin(0, m_rows) > 0; }
-  // Whether the rows the view shares with the stretch, placed at d, stand elsewhere on it too.
-  bool sharedRowsRecur(int view, Stretch& st, int d);
+  // Whether the rows the view shares with the stretch, placed at d, stand elsewhere on it too
+  // (or in the view); with oneByOne, also where each of them does, in whatever order.
+  bool sharedRowsRecur(int view, Stretch& st, int d, bool oneByOne = false);
   bool ownRowsRefuteNotches(int view, int first, int last, const Motion& motion) const;
   // Whether the view placed at place on the stretch, shown shift rows on, would cover a row of
   // the stretch unlike its own.

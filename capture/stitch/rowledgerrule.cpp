@@ -72,6 +72,9 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     // that fit elsewhere (a banner met again) are a likeness the wheel belies.
     const Stretch& on = pass.stretches[size_t(current)];
     const bool pastTheRows = motion && motion->wheel && (lo >= on.end() || hi + m_rows <= on.top);
+    // A drag the notches bound not at all, either way: a fit there stands on its rows alone, and
+    // rows the page shows elsewhere one by one (a card's edges) are no witness of its place.
+    const bool unbounded = hi >= kUnbounded / 2 && lo <= -kUnbounded / 2;
     // Rows with ink that fit are evidence; a slide along blank rows is none.
     int inkInside = 0;
     for (const int d : c.ink) inkInside += d >= lo && d <= hi ? 1 : 0;
@@ -108,7 +111,7 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
       // The ink alone allows it, however far from where the notches lead: the page moved
       // otherwise than they say (a drag), and they bound nothing. Rows of the fit that the
       // stretch shows elsewhere too leave it as open as a place past the rows stitched.
-      if (!sharedRowsRecur(v, pass.stretches[size_t(current)], c.ink.front()))
+      if (!sharedRowsRecur(v, pass.stretches[size_t(current)], c.ink.front(), unbounded))
         place = c.ink.front();
     }
     // Unwatched, a step far past the pace onto rows that fit is one of two things the ink leaves
@@ -121,7 +124,7 @@ void Reader::placeViews(Pass& pass, const Motion* motion)
     // There the rows that fit may be a likeness the page shows further on (the foot of a card
     // like the one before), and the thumb, where the view shows one, is the witness that tells.
     if (place != INT_MIN && place != byThumb && motion && motion->wheel && hi >= on.end() &&
-        (notchesAlone || sharedRowsRecur(v, pass.stretches[size_t(current)], place) ||
+        (notchesAlone || sharedRowsRecur(v, pass.stretches[size_t(current)], place, unbounded) ||
          thumbRefutes(on, v, place)))
       place = INT_MIN;
     // Back up over a tie: the view may lie on a stretch before, on its ink alone. Rows of that
