@@ -55,12 +55,16 @@ const std::vector<quint32> kOpenRestarting = {};
 // - a tie measured between two views the glide took as at rest, after one notch and after two,
 //   in a window that never showed a glide's end: the second still lagged a row;
 // - a drag by a scroll bar outside the region past every row stitched, joined on a likeness
-//   whose doubt went when the frames before it were placed again (listed in both windows).
+//   whose doubt went when the frames before it were placed again (listed in both windows);
+// - a drag onto a fit of the space between two cards, rows the page shows again one by one
+//   though not in that order (both windows);
+// - a tie measured from a view the glide took as at rest, which a view at rest bore out only
+//   across a drag (both windows).
 const std::vector<quint32> kOnceSilent = {
-    300390, 301126, 301326, 301632, 302367, 302695, 302759, 302840, 302843, 303128, 303175,
-    303184, 303271, 303422, 303822, 303896, 304071, 304215, 304548, 304941, 305839, 306222,
-    306535, 307115, 307415, 308470, 308479, 308643, 308678, 309239, 309711, 309975, 310432,
-    311615, 311943, 314134, 316623, 318063, 320825, 321392, 326299, 326820, 332206, 338399,
+    300390, 301126, 301326, 301632, 302367, 302695, 302759, 302840, 302843, 303128, 303175, 303184,
+    303271, 303422, 303822, 303896, 304071, 304215, 304548, 304941, 305839, 306222, 306535, 307115,
+    307415, 308470, 308479, 308643, 308678, 309239, 309711, 309975, 310432, 311615, 311943, 314134,
+    316623, 318063, 320825, 321392, 326299, 326820, 332206, 338399, 360487, 360671,
 };
 
 // The same in a window that starts each notch's glide again, whose views trail the notches while
@@ -69,8 +73,15 @@ const std::vector<quint32> kOnceSilent = {
 // - a fling's frame taken on a fit of a card's foot like the one before, where the notches allow
 //   the view past every row stitched and the thumb stands where the page went;
 // - a drag's view whose fit on the stretch it came from was open, taken instead on an earlier
-//   stretch by a banner's edge it hung over, which that stretch shows again further down.
-const std::vector<quint32> kOnceSilentRestarting = {303372, 303915, 338399, 340135};
+//   stretch by a banner's edge it hung over, which that stretch shows again further down;
+// - a tie measured across the page's end over blank rows, where the view stood as its last
+//   notch glided on and no step between two frames showed it (its later frames did);
+// - a drag or a fling onto a fit of a few rows at the foot of the rows stitched, where a thumb
+//   drawn over the page, which the matching did not find, stood where the page went;
+// - a tie measured across the page's end, reached with a notch still gliding and left by a
+//   notch the other way.
+const std::vector<quint32> kOnceSilentRestarting = {303372, 303915, 338399, 340135, 354478,
+                                                    357007, 357699, 359918, 360487, 360671};
 
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
 {
