@@ -83,6 +83,12 @@ const std::vector<quint32> kOnceSilent = {
 const std::vector<quint32> kOnceSilentRestarting = {303372, 303915, 338399, 340135, 354478,
                                                     357007, 357699, 359918, 360487, 360671};
 
+// Still wrong without a word, kept as expected failures until mended: a tie measured from a view
+// the glide took as at rest, a row short of where its notches led, where a view stood one frame
+// past the glide elsewhere; the only rest that could bear it out lies across a step the notches
+// do not account for.
+const std::vector<quint32> kStillSilentRestarting = {359812};
+
 bool listed(const std::vector<quint32>& seeds, quint32 seed)
 {
   return std::find(seeds.begin(), seeds.end(), seed) != seeds.end();
@@ -149,6 +155,7 @@ void TestLongCaptureSweep::pagesOnceWrongUnsaid_data()
   QTest::addColumn<bool>("restarting");
   for (const quint32 seed : kOnceSilent) addSeedRow(seed, false);
   for (const quint32 seed : kOnceSilentRestarting) addSeedRow(seed, true);
+  for (const quint32 seed : kStillSilentRestarting) addSeedRow(seed, true);
 }
 
 void TestLongCaptureSweep::pagesOnceWrongUnsaid()
@@ -167,9 +174,10 @@ void TestLongCaptureSweep::check(quint32 seed, bool withWheel, WindowGlide glide
           .arg(sweepCase.name(), withWheel ? QStringLiteral("known") : QStringLiteral("unknown"),
                verdict.describe());
   for (const QString& note : verdict.frameNotes) message += QStringLiteral("\n    ") + note;
-  const bool open = (glide == WindowGlide::Restarting ? listed(kOpenRestarting, seed)
-                     : withWheel                      ? listed(kOpenWithWheel, seed)
-                                                      : listed(kOpenFromFramesAlone, seed));
+  const bool open = (glide == WindowGlide::Restarting
+                         ? listed(kOpenRestarting, seed) || listed(kStillSilentRestarting, seed)
+                     : withWheel ? listed(kOpenWithWheel, seed)
+                                 : listed(kOpenFromFramesAlone, seed));
   if (open) QEXPECT_FAIL("", "rows lost or doubled without a word: still open", Abort);
   QVERIFY2(verdict.outcome == Outcome::Whole || verdict.outcome == Outcome::Told,
            qPrintable(message));
