@@ -52,6 +52,15 @@ bool inkBetween(const LineInk& ink, double from, double to);
 // run otherwise.
 std::pair<int, int> inkRunAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink);
 
+// How many pixels wide the ink of the vertical stems of a glyph of `stems` stems in the columns
+// [first, end) between the rows top and bottom is drawn: the coverage summed across each row,
+// from the stretch of ink about those columns out to the background, in the rows (its ends left
+// out) where every stretch is one stroke as narrow as a stem and there are no more than `stems`,
+// each a stem's weight; the weight most of them share. Anti-aliasing parts a stem between
+// columns by where it stands on the pixel grid and keeps the sum; a face draws its capitals'
+// stems heavier than its small letters'. NAN where no two rows show a stem.
+double stemWeight(const LineInk& ink, int first, int end, int top, int bottom, int stems = 1);
+
 // The width of inkRunAlone's run; 0 where it has none.
 int inkWidthAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink);
 
