@@ -108,7 +108,9 @@ LineInk withoutUnderline(const LineInk& ink);
 // side by side read as fewer letters of one kind are one letter each (the recogniser merges a
 // repeat it saw without a pause), a stroke without the i's dot read as an i is an l or a capital
 // I by where its top stands, a plain stem read as an l is a capital I where its top stands at the
-// capitals' height, below the line's other l's, and a round glyph is a small o, or an O or a
+// capitals' height, below the line's other l's, and where the tops stand on one row a plain stem
+// read as an l or an I is the one whose stems its ink weighs as (the line's capitals' or its
+// small letters'; stemWeight), and a round glyph is a small o, or an O or a
 // zero (beside digits), by whether its top stands at the small letters' height or at the
 // capitals' and digits'; a one read beside a letter, or an l beside a figure, is the other where
 // its ink stands as the line's own ones among figures or l's among letters do; a full stop whose
