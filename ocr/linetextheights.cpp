@@ -481,23 +481,29 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
   // The weights of the line's stems: of capitals drawn of straight stems and bars, and of small
   // letters drawn of stems and arches (an r's arm and the bowls of b, d, p and q weigh more), the
   // I's and l's read among them; the two stems of an H, a U, an h, an n or a u each on its own,
-  // with the counter between them. A stroke is weighed against the others: how far they stand
-  // apart, the two stems of one glyph too, shows how far the face keeps one stem's weight.
+  // with the counter between them, and the stem in the left half of a B, D, K, P or R, whose
+  // bowls, bars and arms stand right of it or cross it in rows of their own. (An N's and an M's
+  // upright stems are drawn lighter than the other capitals'.) A stroke is weighed against the
+  // others: how far they stand apart, the two stems of one glyph too, shows how far the face
+  // keeps one stem's weight.
   QList<std::pair<int, double>> capitalStems;  // the character each was measured on, its weight
   QList<std::pair<int, double>> smallStems;
   for (int k = 0; k < marks->size(); ++k) {
     const InkRun& r = runs.at(on.at(k));
     const QString& c = marks->at(k).text;
-    if (!alone(k) || !isOneOf(c, "EFHIJLPTUhilmnu") || (isOneOf(c, "Il") && !isStem(r))) continue;
+    if (!alone(k) || !isOneOf(c, "BDEFHIJKLPRTUhilmnu") || (isOneOf(c, "Il") && !isStem(r)))
+      continue;
+    const int middle = (r.first + r.end) / 2;
     QList<double> weights;
-    if (isOneOf(c, "HUhnu")) {
-      const int middle = (r.first + r.end) / 2;
+    if (isOneOf(c, "HUhnu"))
       weights = {stemWeight(ink, r.first, middle, r.top, r.bottom),
                  stemWeight(ink, middle, r.end, r.top, r.bottom)};
-    } else {
-      weights = {c == QLatin1String("m") ? stemWeight(ink, r.first, r.end, r.top, r.bottom, 3)
-                                         : r.stem};
-    }
+    else if (isOneOf(c, "BDKPR"))
+      weights = {stemWeight(ink, r.first, middle, r.top, r.bottom)};
+    else if (c == QLatin1String("m"))
+      weights = {stemWeight(ink, r.first, r.end, r.top, r.bottom, 3)};
+    else
+      weights = {r.stem};
     for (const double weight : std::as_const(weights))
       if (!std::isnan(weight)) (c.at(0).isUpper() ? capitalStems : smallStems).append({k, weight});
   }
