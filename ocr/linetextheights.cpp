@@ -273,8 +273,14 @@ std::optional<bool> capitalByWeight(const InkRun& r, const QList<double>& capita
                                     const QList<double>& small)
 {
   if (std::isnan(r.stem) || capitals.size() < 2 || small.size() < 2) return std::nullopt;
-  const double lower = *median(small);
-  const double capital = *median(capitals);
+  // The middle of an even count is halfway between its two middle weights, not the heavier.
+  auto middle = [](QList<double> weights) {
+    std::sort(weights.begin(), weights.end());
+    const qsizetype n = weights.size();
+    return (weights.at((n - 1) / 2) + weights.at(n / 2)) / 2;
+  };
+  const double lower = middle(small);
+  const double capital = middle(capitals);
   double off = kWeightUncertain;
   for (const double v : small) off = std::max(off, std::abs(v - lower));
   for (const double v : capitals) off = std::max(off, std::abs(v - capital));
