@@ -488,10 +488,10 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
   // letters drawn of stems and arches (an r's arm and the bowls of b, d, p and q weigh more), the
   // I's and l's read among them; the two stems of an H, a U, an h, an n or a u each on its own,
   // with the counter between them, and the stem in the left half of a B, D, K, P or R, whose
-  // bowls, bars and arms stand right of it or cross it in rows of their own. (An N's and an M's
-  // upright stems are drawn lighter than the other capitals'.) A stroke is weighed against the
-  // others: how far they stand apart, the two stems of one glyph too, shows how far the face
-  // keeps one stem's weight.
+  // bowls, bars and arms stand right of it or cross it in rows of their own (a B's, a D's, a P's
+  // and an R's weigh as an H's stems to 0.02 px; a K's arms leave it few such rows, an N's and an
+  // M's diagonals none). A stroke is weighed against the others: how far they stand apart, the
+  // two stems of one glyph too, shows how far the face keeps one stem's weight.
   QList<std::pair<int, double>> capitalStems;  // the character each was measured on, its weight
   QList<std::pair<int, double>> smallStems;
   for (int k = 0; k < marks->size(); ++k) {
