@@ -39,6 +39,12 @@ struct LineInk {
   int threshold = 0;
   // Whether the ink is lighter than its background (most of its pixels), as on a dark page.
   bool lightOnDark = false;
+  // How much of each pixel the ink covers (as `pixels`): 0 at the background's own grey, the
+  // commonest single grey of the crop's edge, to 255 at the line's strongest ink. `contrast` is
+  // measured from a grey of a window of the commonest greys, up to a few levels off the
+  // background's, which summed over the columns of a stroke would weigh it by how many columns
+  // anti-aliasing parts it between.
+  std::vector<uint8_t> coverage;
   // The `underRows` rows under the box, row by row, one byte a column (1 where there is ink),
   // and how far each of their pixels stands out (as `contrast`): a low stroke the box stopped
   // short of (an underscore) shows there.

@@ -1,8 +1,9 @@
 // Look-alikes of a line whose glyphs stand on no grid, told by their ink against the line's own
 // heights: a stroke the recogniser read nothing on beside like strokes it read as one letter is
 // one more of that letter, a stroke read as an i without the i's dot (or as an H, one stem where
-// an H has two, or as an l) is an l or a capital I by where its top stands, and a round glyph is a
-// small o or an O or zero by whether its top stands at the small letters' height or at the
+// an H has two, or as an l or an I) is an l or a capital I by where its top stands, or where the
+// tops stand on one row by how heavy its ink is against the line's own stems, and a round glyph is
+// a small o or an O or zero by whether its top stands at the small letters' height or at the
 // capitals' and digits'; a one beside letters and an l beside figures are measured against the
 // line's own ones and l's, and a full stop with a tail under its dot is a comma.
 #include "ocr/linetext.h"
@@ -38,6 +39,10 @@ constexpr double kTopsApart = 0.25;
 // one row at most.
 constexpr int kTailInk = 20;
 constexpr int kLeastTailRows = 2;
+// How far the weight of one stem's ink (stemWeight) stands off its middle wherever the stem
+// stands on the pixel grid, in pixels: Liberation Sans, Nimbus Sans, DejaVu Sans and Lato keep
+// within it at 11-20 px, light and dark, in Qt's raster and on an X screen alike.
+constexpr double kWeightUncertain = 0.015;
 
 // A run of columns with ink, bounded by empty columns on either side.
 struct InkRun {
@@ -49,6 +54,7 @@ struct InkRun {
   double faintest = 0;  // the faintest row between its top and bottom, as a share of its typical
   double topExact = 0;  // its top with the top row's coverage taken as a part of a pixel
   double inkWidth = 0;  // its width with each column counted by its strongest pixel's share
+  double stem = NAN;    // the weight of its ink as one stem's (stemWeight)
   int width() const { return end - first; }
   double centre() const { return (first + end - 1) / 2.0; }
 };
@@ -138,6 +144,7 @@ QList<InkRun> inkRuns(const LineInk& ink)
         most = std::max(most, int(ink.contrast[size_t(y) * size_t(w) + size_t(c)]));
       r.inkWidth += std::min(1.0, most / strongest);
     }
+    r.stem = stemWeight(ink, r.first, r.end, r.top, r.bottom);
     runs.append(r);
   }
   return runs;
@@ -249,6 +256,40 @@ QList<int> alignToRuns(const QList<InkRun>& runs, const QList<PlacedChar>& marks
     if (k > 0) last = from[at(k, last)];
   }
   return run;
+}
+
+// Whether a stroke's ink weighs as the line's capitals' stems (true) or as its small letters'
+// (false). A face draws a capital's stem heavier than a small letter's, by a tenth or so (an I
+// as an H's, an l as an n's), and the weight of a stem's ink is the same wherever it stands on
+// the pixel grid. The line's own stems tell the two weights where they clearly differ (their
+// middles apart by three times as much as any stem stands off its own middle, or as the measure
+// is uncertain), and the stroke is the one whose weight it stands within a third of the way of.
+// Where the line shows fewer than two capitals' stems or two small letters', whose spread shows
+// how far the face keeps a stem's weight (one hinted to whole pixels, as Noto Sans CJK's Latin
+// is, weighs a stem by where it stands, its l's at times as its capitals'), or its capitals' do
+// not stand clear of its small letters' (some faces draw them alike), or the stroke stands
+// between, nothing.
+std::optional<bool> capitalByWeight(const InkRun& r, const QList<double>& capitals,
+                                    const QList<double>& small)
+{
+  if (std::isnan(r.stem) || capitals.size() < 2 || small.size() < 2) return std::nullopt;
+  // The middle of an even count is halfway between its two middle weights, not the heavier.
+  auto middle = [](QList<double> weights) {
+    std::sort(weights.begin(), weights.end());
+    const qsizetype n = weights.size();
+    return (weights.at((n - 1) / 2) + weights.at(n / 2)) / 2;
+  };
+  const double lower = middle(small);
+  const double capital = middle(capitals);
+  double off = kWeightUncertain;
+  for (const double v : small) off = std::max(off, std::abs(v - lower));
+  for (const double v : capitals) off = std::max(off, std::abs(v - capital));
+  const double apart = capital - lower;
+  if (apart <= 3 * off) return std::nullopt;
+  const double at = (r.stem - lower) / apart;
+  if (at >= 2.0 / 3.0) return true;
+  if (at <= 1.0 / 3.0) return false;
+  return std::nullopt;
 }
 
 // Where a figure one and a small l stand on one line, the line's own glyphs tell how its face
@@ -443,6 +484,45 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
     }
   }
 
+  // The weights of the line's stems: of capitals drawn of straight stems and bars, and of small
+  // letters drawn of stems and arches (an r's arm and the bowls of b, d, p and q weigh more), the
+  // I's and l's read among them; the two stems of an H, a U, an h, an n or a u each on its own,
+  // with the counter between them, and the stem in the left half of a B, D, K, P or R, whose
+  // bowls, bars and arms stand right of it or cross it in rows of their own (a B's, a D's, a P's
+  // and an R's weigh as an H's stems to 0.02 px; a K's arms leave it few such rows, an N's and an
+  // M's diagonals none). A stroke is weighed against the others: how far they stand apart, the
+  // two stems of one glyph too, shows how far the face keeps one stem's weight.
+  QList<std::pair<int, double>> capitalStems;  // the character each was measured on, its weight
+  QList<std::pair<int, double>> smallStems;
+  for (int k = 0; k < marks->size(); ++k) {
+    const InkRun& r = runs.at(on.at(k));
+    const QString& c = marks->at(k).text;
+    if (!alone(k) || !isOneOf(c, "BDEFHIJKLPRTUhilmnu") || (isOneOf(c, "Il") && !isStem(r)))
+      continue;
+    const int middle = (r.first + r.end) / 2;
+    QList<double> weights;
+    if (isOneOf(c, "HUhnu"))
+      weights = {stemWeight(ink, r.first, middle, r.top, r.bottom),
+                 stemWeight(ink, middle, r.end, r.top, r.bottom)};
+    else if (isOneOf(c, "BDKPR"))
+      weights = {stemWeight(ink, r.first, middle, r.top, r.bottom)};
+    else if (c == QLatin1String("m"))
+      weights = {stemWeight(ink, r.first, r.end, r.top, r.bottom, 3)};
+    else
+      weights = {r.stem};
+    for (const double weight : std::as_const(weights))
+      if (!std::isnan(weight)) (c.at(0).isUpper() ? capitalStems : smallStems).append({k, weight});
+  }
+  auto byWeight = [&](int k) {
+    auto others = [k](const QList<std::pair<int, double>>& stems) {
+      QList<double> weights;
+      for (const auto& [j, weight] : stems)
+        if (j != k) weights.append(weight);
+      return weights;
+    };
+    return capitalByWeight(runs.at(on.at(k)), others(capitalStems), others(smallStems));
+  };
+
   for (int k = 0; k < marks->size(); ++k) {
     if (!alone(k)) continue;
     const InkRun& r = runs.at(on.at(k));
@@ -468,8 +548,11 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
       const std::optional<double> ascender = median(ascenderTops);
       const std::optional<double> capital = median(flatTops);
       bool capitalI = false;
+      const std::optional<bool> weighed = byWeight(k);
       if (ascender && capital && *capital - *ascender >= kHeightsApart)
         capitalI = std::abs(r.topExact - *capital) < std::abs(r.topExact - *ascender);
+      else if (weighed)
+        capitalI = *weighed;
       else if (ascender)
         capitalI = r.topExact - *ascender >= kHeightsApart;
       else if (capital)
@@ -494,11 +577,23 @@ void proportionalGlyphsByInk(QList<PlacedChar>* marks, QList<bool>* spaceAfter, 
               : std::optional<double>(*std::min_element(others.begin(), others.end()));
       const std::optional<double> capital = median(flatTops);
       bool capitalI = false;
-      if (ascender && capital && *capital - *ascender >= kHeightsApart)
+      const bool topsApart = ascender && capital && *capital - *ascender >= kHeightsApart;
+      if (topsApart)
         capitalI = std::abs(r.topExact - *capital) < std::abs(r.topExact - *ascender);
       else if (ascender && !capital)
         capitalI = r.topExact - *ascender >= kHeightsApart;
+      // Where the tops stand on one row, the weight of the stem's ink tells.
+      if (!topsApart && !capitalI) capitalI = byWeight(k).value_or(false);
       if (capitalI) c = QStringLiteral("I");
+      continue;
+    }
+    // A plain stem read as a capital I is a small l where its ink weighs as the line's small
+    // letters' stems, and the tops do not tell the two apart.
+    if (c == QLatin1String("I") && isStem(r)) {
+      const std::optional<double> ascender = median(ascenderTops);
+      const std::optional<double> capital = median(flatTops);
+      const bool topsApart = ascender && capital && *capital - *ascender >= kHeightsApart;
+      if (!topsApart && byWeight(k) == false) c = QStringLiteral("l");
       continue;
     }
     // A comma read as a full stop: its tail hangs under the dot, thin and faint at small sizes.

@@ -19,6 +19,15 @@ namespace {
 constexpr double kInkShare = 0.45;
 // Below this contrast a crop holds no readable ink (a flat area, a gradient).
 constexpr int kLeastContrast = 40;
+// A stem is no wider than this share of the line's ink height (as the look-alike steps take it);
+// its top and bottom rows, anti-aliased or widened by a serif or a joint, are left out of its
+// weight; a pixel covered by no more than this (of 255) is background.
+constexpr double kStemShare = 0.15;
+constexpr int kStemEndRows = 2;
+constexpr int kFaintCover = 5;
+// Rows of one stem whose weights differ by no more than this, in pixels, weigh alike: a level of
+// grey in each of the few columns a stem covers.
+constexpr double kSameWeight = 0.02;
 
 // A pixel's grey, green weighing most.
 uint8_t grayOf(uint32_t p)
@@ -99,6 +108,19 @@ LineInk lineInk(const uint32_t* pixels, int stride, const QRect& box, int underR
   }
   ink.height = first < 0 ? 0 : last - first + 1;
   ink.lightOnDark = lighter > darker;
+  {
+    int exact = background;
+    for (int g = std::max(0, background - 8); g < std::min(256, background + 8); ++g)
+      if (bins[g] > bins[exact]) exact = g;
+    const int sign = ink.lightOnDark ? 1 : -1;
+    int full = 0;
+    for (const uint8_t g : gray) full = std::max(full, sign * (int(g) - exact));
+    ink.coverage.assign(gray.size(), 0);
+    for (size_t i = 0; full > 0 && i < gray.size(); ++i) {
+      const int c = sign * (int(gray[i]) - exact);
+      if (c > 0) ink.coverage[i] = uint8_t(std::min(255, int(std::lround(255.0 * c / full))));
+    }
+  }
   ink.firstRow = std::max(0, first);
   if (underRows > 0) {
     ink.underRows = underRows;
@@ -182,6 +204,69 @@ std::pair<int, int> inkRunAlone(const QList<PlacedChar>& chars, int k, const Lin
   if (k > 0 && chars.at(k - 1).x >= start) return {0, 0};
   if (k + 1 < chars.size() && chars.at(k + 1).x < end) return {0, 0};
   return {start, end};
+}
+
+double stemWeight(const LineInk& ink, int first, int end, int top, int bottom, int stems)
+{
+  const int w = int(ink.columns.size());
+  if (w == 0 || ink.coverage.size() != ink.pixels.size() || ink.pixels.size() % size_t(w) != 0)
+    return NAN;
+  const int h = int(ink.pixels.size()) / w;
+  first = std::clamp(first, 0, w);
+  end = std::clamp(end, first, w);
+  // A stem's ink stretches a column further each way than the line's threshold shows it, and a
+  // stretch wider than a stem with them is a bar or a bowl's top crossing the row.
+  const int widest = std::max(2, int(std::lround(kStemShare * ink.height))) + 2;
+  QList<double> weights;
+  for (int y = std::max(0, top + kStemEndRows); y <= std::min(h - 1, bottom - kStemEndRows); ++y) {
+    const uint8_t* cover = ink.coverage.data() + size_t(y) * size_t(w);
+    const uint8_t* inked = ink.pixels.data() + size_t(y) * size_t(w);
+    int from = first;
+    while (from > 0 && cover[from - 1] > kFaintCover) --from;
+    int to = end;
+    while (to < w && cover[to] > kFaintCover) ++to;
+    QList<double> row;
+    bool fit = true;
+    for (int x = from; x < to && fit;) {
+      if (cover[x] <= kFaintCover) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      int sum = 0;
+      bool strong = false;
+      // One stroke's coverage rises to its middle and falls from it; two strokes run together
+      // by their fringes (an l's and an e's side) dip between them.
+      bool falling = false;
+      bool dipped = false;
+      for (; x < to && cover[x] > kFaintCover; ++x) {
+        sum += cover[x];
+        strong = strong || inked[x] != 0;
+        if (x > start && cover[x] + kFaintCover < cover[x - 1]) falling = true;
+        if (x > start && cover[x] > cover[x - 1] + kFaintCover && falling) dipped = true;
+      }
+      fit = x - start <= widest && !dipped;
+      // A fringe alone, which no pixel of ink stands in, is a neighbour's or a curve's edge.
+      if (strong) row.append(sum / 255.0);
+    }
+    // A row with more stems than the glyph has holds a neighbour's too, which a kerned pair
+    // (an L's bar under a u) puts inside the glyph's columns.
+    if (fit && row.size() <= stems) weights += row;
+  }
+  // A straight stem's rows weigh alike to the last level of grey; rows where a bar, an arch or
+  // a bowl joins it weigh more, each differently: the weight most rows share is the stem's.
+  std::sort(weights.begin(), weights.end());
+  qsizetype best = 0;
+  qsizetype bestCount = 0;
+  for (qsizetype i = 0, j = 0; i < weights.size(); ++i) {
+    while (j < weights.size() && weights.at(j) - weights.at(i) <= kSameWeight) ++j;
+    if (j - i > bestCount) {
+      best = i;
+      bestCount = j - i;
+    }
+  }
+  if (bestCount < 2) return NAN;
+  return weights.at(best + bestCount / 2);
 }
 
 int inkWidthAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink)

@@ -52,6 +52,15 @@ bool inkBetween(const LineInk& ink, double from, double to);
 // run otherwise.
 std::pair<int, int> inkRunAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink);
 
+// How many pixels wide the ink of the vertical stems of a glyph of `stems` stems in the columns
+// [first, end) between the rows top and bottom is drawn: the coverage summed across each row,
+// from the stretch of ink about those columns out to the background, in the rows (its ends left
+// out) where every stretch is one stroke as narrow as a stem and there are no more than `stems`,
+// each a stem's weight; the weight most of them share. Anti-aliasing parts a stem between
+// columns by where it stands on the pixel grid and keeps the sum; a face draws its capitals'
+// stems heavier than its small letters'. NAN where no two rows show a stem.
+double stemWeight(const LineInk& ink, int first, int end, int top, int bottom, int stems = 1);
+
 // The width of inkRunAlone's run; 0 where it has none.
 int inkWidthAlone(const QList<PlacedChar>& chars, int k, const LineInk& ink);
 
@@ -99,7 +108,9 @@ LineInk withoutUnderline(const LineInk& ink);
 // side by side read as fewer letters of one kind are one letter each (the recogniser merges a
 // repeat it saw without a pause), a stroke without the i's dot read as an i is an l or a capital
 // I by where its top stands, a plain stem read as an l is a capital I where its top stands at the
-// capitals' height, below the line's other l's, and a round glyph is a small o, or an O or a
+// capitals' height, below the line's other l's, and where the tops stand on one row a plain stem
+// read as an l or an I is the one whose stems its ink weighs as (the line's capitals' or its
+// small letters'; stemWeight), and a round glyph is a small o, or an O or a
 // zero (beside digits), by whether its top stands at the small letters' height or at the
 // capitals' and digits'; a one read beside a letter, or an l beside a figure, is the other where
 // its ink stands as the line's own ones among figures or l's among letters do; a full stop whose

@@ -1689,6 +1689,37 @@ class TstOcrWrittenText : public QObject {
   }
   void stemsAtTheCapitalsHeightAreCapitals() { readsTheSampleAsWritten(); }
 
+  // A capital I and a small l of a sans-serif face are one plain stem each, and hinting puts
+  // their tops on one row at most sizes: a name's I was read as an l ("llse", "lan") and a word's
+  // l as an I ("Iyrics"). A face draws its capitals' stems heavier than its small letters', and
+  // the stem is weighed against the line's own capitals' (H, L, E) and small letters' (n, u, h).
+  // The l's of the words around them stay small.
+  void stemsAreToldByTheWeightOfTheirInk_data()
+  {
+    QTest::addColumn<TextSample>("sample");
+    const QString liberation = QStringLiteral("Liberation Sans");
+    const QString nimbus = QStringLiteral("Nimbus Sans");
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    const QString lunch = QStringLiteral("Lunch with Ilse and Hal at noon");
+    const QString plan = QStringLiteral("Tell Ian and Hugh the plan");
+    const QString lyrics = QStringLiteral("Edit the lyrics of the Hymn");
+    const QList<TextSample> lines{
+        {lunch, liberation, 16, true},
+        {lunch, nimbus, 11, true},
+        {lunch, nimbus, 15},
+        {lunch, QStringLiteral("Lato"), 16},
+        {plan, liberation, 13, true},
+        {plan, liberation, 17},
+        {plan, nimbus, 12},
+        {plan, nimbus, 16, true},
+        {plan, dejaVu, 11, true},
+        {lyrics, dejaVu, 14},
+        {lyrics, dejaVu, 16, true},
+    };
+    for (const TextSample& s : lines) QTest::newRow(qPrintable(s.describe())) << s;
+  }
+  void stemsAreToldByTheWeightOfTheirInk() { readsTheSampleAsWritten(); }
+
   // A small o is told from an O by where its top stands, at the small letters' height or at the
   // capitals': an f's hook over it, parted from the f's stem by the line's threshold, or a quote
   // the o was placed on topped it as high as the ascenders ("befOre", "fOg", "photO\"").
